@@ -1,0 +1,151 @@
+#include "backends/sdl/SdlWindow.h"
+#include "engine/platform/Log.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace mk::sdl {
+namespace {
+
+Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return r;
+    logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool fullscreen) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(width, 1), std::max(height, 1), flags);
+    if (!window) {
+        logError(std::string("cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = makeRenderer(window);
+    if (!renderer) {
+        logError(std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    logInfo(std::string("renderer: ") + (info.name ? info.name : "?") +
+            ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
+    std::unique_ptr<SdlWindow> result(new SdlWindow(window, renderer));
+    result->recreateCanvas();
+    return result;
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+SdlWindow::~SdlWindow() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::recreateCanvas() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                    kCanvasHeight);
+    if (canvas_) {
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    } else {
+        // Without a target texture SDL letterboxes for us; only screenshots are lost.
+        logWarning(std::string("no canvas texture (") + SDL_GetError() + "); screenshots are off");
+        SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+    }
+}
+
+void SdlWindow::beginCanvas(Color clear) {
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlWindow::present() {
+    if (canvas_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const Vec2 out = drawableSize();
+        const float scale = std::min(out.x / kCanvasWidth, out.y / kCanvasHeight);
+        if (scale > 0) {
+            const SDL_FRect dst{(out.x - kCanvasWidth * scale) / 2, (out.y - kCanvasHeight * scale) / 2,
+                                kCanvasWidth * scale, kCanvasHeight * scale};
+            SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::saveCanvas(const std::filesystem::path& path) {
+    if (!canvas_) {
+        logWarning("screenshot not taken: the renderer has no canvas texture");
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        logError(std::string("screenshot not taken: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    int status = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (status == 0) {
+        std::string ext = path.extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const std::string file = path.string();
+        status = ext == ".png" ? IMG_SavePNG(shot, file.c_str()) : SDL_SaveBMP(shot, file.c_str());
+    }
+    if (status != 0) logError("screenshot not written to " + path.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return status == 0;
+}
+
+Vec2 SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
+Vec2 SdlWindow::pointsToPixels() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Vec2 px = drawableSize();
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {px.x / float(w), px.y / float(h)};
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        logWarning(std::string("cannot change the window mode: ") + SDL_GetError());
+}
+
+void SdlWindow::setSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logWarning("window size ignored: " + std::to_string(width) + " x " + std::to_string(height));
+        return;
+    }
+    // Desktop fullscreen keeps the desktop's mode; the size applies to the window.
+    SDL_SetWindowSize(window_, width, height);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+} // namespace mk::sdl

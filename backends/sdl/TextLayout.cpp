@@ -1,0 +1,128 @@
+#include "backends/sdl/TextLayout.h"
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <utf8.h>
+
+namespace mk::sdl {
+namespace {
+
+struct Pen {
+    TtfFont* font = nullptr;
+    std::string text;
+};
+
+// Characters that take the font of the text around them rather than splitting it.
+bool isNeutral(uint32_t c) { return c == ' ' || c == '\t' || c == 0xa0 || (c >= 0x2000 && c <= 0x200f); }
+
+class Layouter {
+public:
+    Layouter(FontLibrary& fonts, const std::string& font, int px, uint64_t frame)
+        : fonts_(fonts), name_(font), px_(px), frame_(frame) {
+        primary_ = pick(false).empty() ? nullptr : pick(false).front();
+        lines_.emplace_back();
+    }
+    bool ok() const { return primary_ != nullptr; }
+
+    void add(const TextRun& run) {
+        const std::vector<TtfFont*>& chain = pick(run.bold);
+        if (chain.empty()) return;
+        const std::string text = utf8::replace_invalid(run.text);
+        for (auto it = text.begin(); it != text.end();) {
+            const auto start = it;
+            const uint32_t c = utf8::unchecked::next(it);
+            if (c == '\n') {
+                closePiece();
+                lines_.emplace_back();
+                continue;
+            }
+            if (c == '\r' || (c < 0x20 && c != '\t')) continue;
+            TtfFont* font = pen_.font && isNeutral(c) ? pen_.font : chooseFont(chain, c);
+            if (font != pen_.font) closePiece();
+            pen_.font = font;
+            if (c == '\t')
+                pen_.text += ' ';
+            else
+                pen_.text.append(start, it);
+        }
+        closePiece(); // a new run may change the weight
+    }
+
+    TextBlock finish() {
+        TextBlock block;
+        block.drawable = true;
+        const int primaryAscent = TTF_FontAscent(primary_), primaryDescent = -TTF_FontDescent(primary_);
+        const int lineSkip = std::max(TTF_FontLineSkip(primary_), primaryAscent + primaryDescent);
+        int top = 0;
+        for (Line& source : lines_) {
+            TextLine line;
+            int ascent = primaryAscent, descent = primaryDescent, x = 0;
+            for (const Pen& piece : source.pieces) {
+                ascent = std::max(ascent, TTF_FontAscent(piece.font));
+                descent = std::max(descent, -TTF_FontDescent(piece.font));
+            }
+            line.top = top;
+            line.height = std::max(lineSkip, ascent + descent);
+            const int baseline = top + ascent + (line.height - ascent - descent) / 2;
+            for (Pen& piece : source.pieces) {
+                int w = 0, h = 0;
+                TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h);
+                line.pieces.push_back({piece.font, std::move(piece.text), x, baseline - TTF_FontAscent(piece.font)});
+                x += w;
+            }
+            line.width = x;
+            block.width = std::max(block.width, x);
+            top += line.height;
+            block.lines.push_back(std::move(line));
+        }
+        block.height = top;
+        return block;
+    }
+
+private:
+    struct Line {
+        std::vector<Pen> pieces;
+    };
+
+    const std::vector<TtfFont*>& pick(bool bold) {
+        std::vector<TtfFont*>& chain = bold ? bold_ : regular_;
+        if (!(bold ? boldReady_ : regularReady_)) {
+            (bold ? boldReady_ : regularReady_) = true;
+            for (Face face : fonts_.chain(name_, bold))
+                if (TtfFont* font = fonts_.open(face, px_, frame_)) chain.push_back(font);
+        }
+        return chain;
+    }
+
+    static TtfFont* chooseFont(const std::vector<TtfFont*>& chain, uint32_t c) {
+        for (TtfFont* font : chain)
+            if (TTF_GlyphIsProvided32(font, c)) return font;
+        return chain.front();
+    }
+
+    void closePiece() {
+        if (!pen_.text.empty()) lines_.back().pieces.push_back(std::move(pen_));
+        pen_ = Pen{};
+    }
+
+    FontLibrary& fonts_;
+    std::string name_;
+    int px_;
+    uint64_t frame_;
+    std::vector<TtfFont*> regular_, bold_;
+    bool regularReady_ = false, boldReady_ = false;
+    TtfFont* primary_ = nullptr;
+    std::vector<Line> lines_;
+    Pen pen_;
+};
+
+} // namespace
+
+TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs,
+                     uint64_t frame) {
+    Layouter layouter(fonts, font, px, frame);
+    if (!layouter.ok()) return {};
+    for (const TextRun& run : runs) layouter.add(run);
+    return layouter.finish();
+}
+
+} // namespace mk::sdl

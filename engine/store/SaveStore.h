@@ -1,0 +1,81 @@
+#pragma once
+// A key-value store of strings, 32-bit integers, floats and true/false values, kept in memory and
+// mirrored in one (optionally scrambled) JSON file.
+#include "engine/store/SaveData.h"
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mk {
+
+struct SaveStoreConfig {
+    std::filesystem::path folder; // empty: the platform's data folder
+    std::string fileName;
+    bool autoSave = true;         // every write saves the whole file before it returns
+    bool scramble = true;
+    std::string scrambleKey;      // a file reads back only with the key it was written with
+
+    // The folder (the data folder when none is given) joined with the file name.
+    std::filesystem::path fullPath() const;
+};
+
+class SaveStore {
+public:
+    // Files larger than this are taken as damaged and moved aside unread.
+    static constexpr std::uintmax_t maxFileBytes = 64u * 1024u * 1024u;
+
+    // The one store every scene of the process reads and writes.
+    static SaveStore& shared();
+
+    SaveStore() = default;
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // Takes the configuration, drops what memory holds and loads the file: a missing file becomes an
+    // empty store on disk; a file that cannot be read, unscrambled or parsed is logged, moved aside
+    // (never deleted) and replaced by an empty store. Changes that an earlier save could not write are
+    // kept rather than dropped when the file stays the same.
+    void start(const SaveStoreConfig& config);
+    bool isStarted() const { return started_; }
+    const SaveStoreConfig& config() const { return config_; }
+
+    // Reads give the entry of the key in that kind's list, or the caller's default. Before start they
+    // are refused with a log line and give the default.
+    int readInt(std::string_view key, int defaultValue) const;
+    std::string readString(std::string_view key, std::string_view defaultValue) const;
+    bool readBool(std::string_view key, bool defaultValue) const;
+    float readFloat(std::string_view key, float defaultValue) const;
+
+    // Writes replace an existing entry in place or append a new one, then save (with auto-save on).
+    // Before start they are refused with a log line and change nothing.
+    void writeInt(std::string_view key, int value);
+    void writeString(std::string_view key, std::string_view value);
+    void writeBool(std::string_view key, bool value);
+    void writeFloat(std::string_view key, float value);
+
+    // Writes the whole store to its file now; auto-save does this after every write. A failed save is
+    // logged, the file keeps its last whole state and memory keeps every change for the next save.
+    bool save();
+
+    // True while memory holds changes the file does not have yet.
+    bool hasUnsavedChanges() const { return unsaved_; }
+
+private:
+    bool refusedBeforeStart(std::string_view operation, std::string_view key) const;
+    template <class T> void write(std::vector<SaveEntry<T>>& list, std::string_view key, T value);
+    void load();
+    void setAsideAndStartEmpty(const std::string& reason);
+    bool writeFile();
+
+    SaveStoreConfig config_;
+    std::filesystem::path path_;
+    std::u16string key16_;
+    SaveData data_;
+    bool started_ = false;
+    bool unsaved_ = false;
+    bool failing_ = false;         // the last save failed; the next success is logged
+    bool needsMoveAside_ = false;  // an unreadable file still sits at the path and must not be overwritten
+};
+
+} // namespace mk

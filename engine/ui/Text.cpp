@@ -1,0 +1,68 @@
+#include "engine/ui/Text.h"
+#include "engine/scene/Engine.h"
+#include <algorithm>
+#include <cmath>
+
+namespace mk {
+
+std::vector<TextRun> parseRichText(const std::string& text) {
+    std::vector<TextRun> runs;
+    bool bold = false;
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) runs.push_back({current, bold});
+        current.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 3, "<b>") == 0) {
+            flush();
+            bold = true;
+            i += 3;
+        } else if (text.compare(i, 4, "</b>") == 0) {
+            flush();
+            bold = false;
+            i += 4;
+        } else {
+            current += text[i++];
+        }
+    }
+    flush();
+    return runs;
+}
+
+std::vector<TextRun> Text::runs() const {
+    if (rich) return parseRichText(text);
+    if (text.empty()) return {};
+    return {TextRun{text, false}};
+}
+
+float Text::drawnSize() const {
+    if (!bestFit) return fontSize;
+    float maxSize = bestFitMaxSize;
+    if (!Engine::hasCurrent()) return maxSize;
+    auto r = runs();
+    if (r.empty()) return maxSize;
+    Vec2 measured = Engine::current().host().renderer().measureText(font, maxSize, r);
+    if (measured.x <= 0 || measured.y <= 0) return maxSize;
+    float fit = std::min({1.0f, size.x / measured.x, size.y / measured.y});
+    return std::max(bestFitMinSize, std::floor(maxSize * fit));
+}
+
+void Text::emit(std::vector<DrawCommand>& out) const {
+    if (text.empty() || color.a <= 0.001f) return;
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    DrawText& d = cmd.text;
+    d.quad = canvasQuad();
+    if (d.quad.size.x < 0.01f || d.quad.size.y < 0.01f) return;
+    d.runs = runs();
+    d.font = font;
+    float scale = size.y > 0 ? d.quad.size.y / size.y : 1;
+    d.size = drawnSize() * scale;
+    d.color = color;
+    d.align = align;
+    d.valign = valign;
+    out.push_back(std::move(cmd));
+}
+
+} // namespace mk

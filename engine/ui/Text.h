@@ -1,0 +1,31 @@
+#pragma once
+// Plain and rich text: font, size, best-fit maximum, colour, "<b>" bold runs and line breaks.
+#include "engine/ui/Graphic.h"
+#include <string>
+#include <vector>
+
+namespace mk {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    std::string font = "start"; // "start" or "asian"
+    float fontSize = 32;
+    bool bestFit = false;     // shrink to fit the box, never above `bestFitMaxSize`
+    float bestFitMaxSize = 32;
+    float bestFitMinSize = 10;
+    bool rich = false; // honour "<b>" runs
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+
+    void emit(std::vector<DrawCommand>& out) const override;
+    std::vector<TextRun> runs() const;
+    // The size drawn: fontSize, or the best fit within the box.
+    float drawnSize() const;
+};
+
+// Splits rich text into runs: "<b>" starts bold, "</b>" ends it; other tags stay literal.
+std::vector<TextRun> parseRichText(const std::string& text);
+
+} // namespace mk
