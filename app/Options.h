@@ -7,8 +7,8 @@
 namespace mk {
 
 struct Options {
-    int scene = 0;        // 0 main menu; developers may start another scene number
-    int frames = 0;       // > 0: quit after this many frames
+    int scene = 0;                    // 0 main menu; developers may start another scene number
+    int frames = 0;                   // > 0: quit after this many frames
     std::filesystem::path screenshot; // written after the last frame
     bool help = false;
 };

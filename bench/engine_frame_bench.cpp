@@ -40,17 +40,20 @@ void BM_EngineFrame(benchmark::State& state) {
         o->addComponent<Ticker>();
         objects.push_back(engine.spawn(std::move(o), root));
     }
-    for (int i = 0; i < 50; ++i) objects[i]->getComponent<Ticker>()->startRoutine(pulse(pulses));
+    for (int i = 0; i < 50; ++i)
+        objects[i]->getComponent<Ticker>()->startRoutine(pulse(pulses));
     auto refill = [&](int i) {
         tweenLocalMoveY(*objects[100 + i], objects[100 + i]->localPosition.y + 5, 1.0f);
     };
-    for (int i = 0; i < 50; ++i) refill(i);
+    for (int i = 0; i < 50; ++i)
+        refill(i);
     host.step(engine); // first frame starts the components
     int frame = 0;
     for (auto _ : state) {
         host.step(engine);
         if (++frame % 60 == 0)
-            for (int i = 0; i < 50; ++i) refill(i); // keep 50 tweens running
+            for (int i = 0; i < 50; ++i)
+                refill(i); // keep 50 tweens running
     }
     state.counters["tweens"] = double(engine.tweens().activeCount());
     state.counters["routines"] = double(engine.routines().runningCount());

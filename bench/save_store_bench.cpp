@@ -9,7 +9,7 @@
 namespace {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "murkhold-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;
@@ -23,9 +23,12 @@ public:
 
 // A store like a late game's: 400 entries over the four kinds.
 void fill(mk::SaveStore& store) {
-    for (int i = 0; i < 250; ++i) store.writeInt("RelicCountPlayCard" + std::to_string(i), i);
-    for (int i = 0; i < 50; ++i) store.writeString("CountHandCardsSprite_" + std::to_string(i), "Enemies/Ghoul");
-    for (int i = 0; i < 100; ++i) store.writeBool("Spell" + std::to_string(i), i % 2 == 0);
+    for (int i = 0; i < 250; ++i)
+        store.writeInt("RelicCountPlayCard" + std::to_string(i), i);
+    for (int i = 0; i < 50; ++i)
+        store.writeString("CountHandCardsSprite_" + std::to_string(i), "Enemies/Ghoul");
+    for (int i = 0; i < 100; ++i)
+        store.writeBool("Spell" + std::to_string(i), i % 2 == 0);
 }
 
 mk::SaveStoreConfig configIn(const std::filesystem::path& folder) {
@@ -42,7 +45,8 @@ void BM_OneWriteOf400Entries(benchmark::State& state) {
     store.start(configIn(folder.path));
     fill(store);
     int value = 0;
-    for (auto _ : state) store.writeInt("Crystal", ++value); // a changed value: the whole file is rewritten
+    for (auto _ : state)
+        store.writeInt("Crystal", ++value); // a changed value: the whole file is rewritten
     state.counters["file_bytes"] = double(std::filesystem::file_size(store.config().fullPath()));
 }
 BENCHMARK(BM_OneWriteOf400Entries)->Unit(benchmark::kMicrosecond);
@@ -55,7 +59,8 @@ void BM_HundredWritesInARow(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         ++round;
-        for (int i = 0; i < 100; ++i) store.writeInt("RelicCountPlayCard" + std::to_string(i), round);
+        for (int i = 0; i < 100; ++i)
+            store.writeInt("RelicCountPlayCard" + std::to_string(i), round);
     }
 }
 BENCHMARK(BM_HundredWritesInARow)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,8 @@ void BM_LoadAllClips(benchmark::State& state) {
     for (auto _ : state) {
         auto clips = mk::loadClips(kSounds);
         samples = 0;
-        for (const auto& [name, clip] : clips) samples += clip.samples.size();
+        for (const auto& [name, clip] : clips)
+            samples += clip.samples.size();
         benchmark::DoNotOptimize(clips);
     }
     state.counters["clips_seconds"] = double(samples) / 44100.0;
@@ -37,7 +38,8 @@ BENCHMARK(BM_LoadAllClips)->Unit(benchmark::kMillisecond);
 // One clip at a time, to see which ones cost the most.
 void BM_SynthesizeClip(benchmark::State& state, std::string name) {
     const nlohmann::json spec = readSounds()["clips"][name];
-    for (auto _ : state) benchmark::DoNotOptimize(mk::synthesize(spec));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mk::synthesize(spec));
 }
 
 void registerPerClip() {
@@ -49,7 +51,8 @@ void registerPerClip() {
 }
 
 void put(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.put(char((value >> (8 * i)) & 0xFF));
 }
 
 bool writeWav(const mk::ClipData& clip, const std::filesystem::path& file) {
@@ -67,7 +70,8 @@ bool writeWav(const mk::ClipData& clip, const std::filesystem::path& file) {
     put(out, 16, 2);
     out.write("data", 4);
     put(out, dataBytes, 4);
-    for (float s : clip.samples) put(out, uint32_t(uint16_t(int16_t(std::lround(s * 32767.0f)))), 2);
+    for (float s : clip.samples)
+        put(out, uint32_t(uint16_t(int16_t(std::lround(s * 32767.0f)))), 2);
     return bool(out);
 }
 
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--wav") {
             writeAll(argv[i + 1]);
-            for (int j = i + 2; j < argc; ++j) argv[j - 2] = argv[j];
+            for (int j = i + 2; j < argc; ++j)
+                argv[j - 2] = argv[j];
             argc -= 2;
             break;
         }

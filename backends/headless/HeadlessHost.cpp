@@ -16,8 +16,12 @@ HeadlessHost::HeadlessHost(std::filesystem::path dataDir) : dataDir_(std::move(d
     std::filesystem::create_directories(dataDir_, ec);
 }
 
-std::filesystem::path HeadlessHost::contentDir() const { return MURKHOLD_CONTENT_DIR; }
-std::filesystem::path HeadlessHost::assetDir() const { return MURKHOLD_ASSET_DIR; }
+std::filesystem::path HeadlessHost::contentDir() const {
+    return MURKHOLD_CONTENT_DIR;
+}
+std::filesystem::path HeadlessHost::assetDir() const {
+    return MURKHOLD_ASSET_DIR;
+}
 
 void HeadlessHost::step(Engine& engine, int frames, double step) {
     for (int i = 0; i < frames; ++i) {
@@ -28,47 +32,37 @@ void HeadlessHost::step(Engine& engine, int frames, double step) {
 
 void HeadlessHost::stepSeconds(Engine& engine, double seconds, double step) {
     double until = engine.clock().time() + seconds - 1e-9;
-    while (engine.clock().time() < until) this->step(engine, 1, step);
+    while (engine.clock().time() < until)
+        this->step(engine, 1, step);
 }
 
-void HeadlessHost::movePointer(Vec2 p) {
+namespace {
+InputEvent pointerEvent(InputEvent::Kind kind, Vec2 p, int device = 0) {
     InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
+    e.kind = kind;
     e.position = p;
-    inject(e);
+    e.device = device;
+    return e;
+}
+} // namespace
+
+void HeadlessHost::movePointer(Vec2 p) {
+    inject(pointerEvent(InputEvent::Kind::MouseMove, p));
 }
 void HeadlessHost::pressPointer(Vec2 p) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseDown;
-    e.position = p;
-    inject(e);
+    inject(pointerEvent(InputEvent::Kind::MouseDown, p));
 }
 void HeadlessHost::releasePointer(Vec2 p) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.position = p;
-    inject(e);
+    inject(pointerEvent(InputEvent::Kind::MouseUp, p));
 }
 void HeadlessHost::touchDown(Vec2 p, int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchDown;
-    e.position = p;
-    e.device = finger;
-    inject(e);
+    inject(pointerEvent(InputEvent::Kind::TouchDown, p, finger));
 }
 void HeadlessHost::touchMove(Vec2 p, int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
-    e.position = p;
-    e.device = finger;
-    inject(e);
+    inject(pointerEvent(InputEvent::Kind::TouchMove, p, finger));
 }
 void HeadlessHost::touchUp(Vec2 p, int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchUp;
-    e.position = p;
-    e.device = finger;
-    inject(e);
+    inject(pointerEvent(InputEvent::Kind::TouchUp, p, finger));
 }
 void HeadlessHost::gamepadButton(GamepadButton b, bool down, int pad) {
     InputEvent e;

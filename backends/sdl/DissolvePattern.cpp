@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kSize = 256; // pattern texels; stretched over the veil with smooth filtering
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 // Value noise of a few octaves, 0..1, from a fixed seed of its own (the game's shared
 // random generator is never touched by drawing).
@@ -29,7 +31,8 @@ const std::vector<float>& noise() {
     float amplitude = 1;
     for (int cells = 10; cells <= 40; cells *= 2) {
         std::vector<float> lattice(size_t(cells * cells));
-        for (float& v : lattice) v = next();
+        for (float& v : lattice)
+            v = next();
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const float fx = float(x) * float(cells) / kSize, fy = float(y) * float(cells) / kSize;
@@ -44,15 +47,19 @@ const std::vector<float>& noise() {
     }
     // Spread the values evenly over 0..1 by rank, so the part dissolved grows evenly with the amount.
     std::vector<size_t> order(field.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::sort(order.begin(), order.end(), [](size_t a, size_t b) { return field[a] < field[b]; });
-    for (size_t rank = 0; rank < order.size(); ++rank) field[order[rank]] = float(rank) / float(order.size() - 1);
+    for (size_t rank = 0; rank < order.size(); ++rank)
+        field[order[rank]] = float(rank) / float(order.size() - 1);
     return field;
 }
 
 } // namespace
 
-DissolvePattern::~DissolvePattern() { drop(); }
+DissolvePattern::~DissolvePattern() {
+    drop();
+}
 
 void DissolvePattern::drop() {
     for (SDL_Texture*& t : masks_) {

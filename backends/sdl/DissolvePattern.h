@@ -9,7 +9,7 @@ struct SDL_Texture;
 namespace mk::sdl {
 
 class DissolvePattern {
-public:
+  public:
     explicit DissolvePattern(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~DissolvePattern();
     DissolvePattern(const DissolvePattern&) = delete;
@@ -22,7 +22,7 @@ public:
 
     static constexpr int kSteps = 32;
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::array<SDL_Texture*, kSteps + 1> masks_{};
     bool failed_ = false;

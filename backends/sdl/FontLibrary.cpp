@@ -25,11 +25,12 @@ struct FaceInfo {
 const FaceInfo& info(Face face) {
     static const std::vector<const char*> noto = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/noto",
                                                   "/usr/share/fonts/google-noto", "/usr/local/share/fonts"};
-    static const std::vector<const char*> cjk = {"/usr/share/fonts/opentype/noto", "/usr/share/opentype/noto",
-                                                 "/usr/share/fonts/noto-cjk", "/usr/share/fonts/google-noto-cjk",
-                                                 "/usr/local/share/fonts"};
-    static const std::vector<const char*> dejavu = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
-                                                    "/usr/share/fonts/dejavu", "/usr/local/share/fonts"};
+    static const std::vector<const char*> cjk = {
+        "/usr/share/fonts/opentype/noto", "/usr/share/opentype/noto", "/usr/share/fonts/noto-cjk",
+        "/usr/share/fonts/google-noto-cjk", "/usr/local/share/fonts"};
+    static const std::vector<const char*> dejavu = {"/usr/share/fonts/truetype/dejavu",
+                                                    "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu",
+                                                    "/usr/local/share/fonts"};
     static const FaceInfo faces[kFaceCount] = {
         {"Noto Sans", "NotoSans-Regular.ttf", 0, noto},
         {"Noto Sans Bold", "NotoSans-Bold.ttf", 0, noto},
@@ -59,10 +60,14 @@ FontLibrary::FontLibrary() {
         if (files_[size_t(f)].path.empty()) missing += std::string(missing.empty() ? "" : ", ") + face.file;
     }
     const Face order[4][kFaceCount] = {
-        {Face::StartRegular, Face::AsianRegular, Face::LastRegular, Face::StartBold, Face::AsianBold, Face::LastBold},
-        {Face::StartBold, Face::AsianBold, Face::LastBold, Face::StartRegular, Face::AsianRegular, Face::LastRegular},
-        {Face::AsianRegular, Face::StartRegular, Face::LastRegular, Face::AsianBold, Face::StartBold, Face::LastBold},
-        {Face::AsianBold, Face::StartBold, Face::LastBold, Face::AsianRegular, Face::StartRegular, Face::LastRegular},
+        {Face::StartRegular, Face::AsianRegular, Face::LastRegular, Face::StartBold, Face::AsianBold,
+         Face::LastBold},
+        {Face::StartBold, Face::AsianBold, Face::LastBold, Face::StartRegular, Face::AsianRegular,
+         Face::LastRegular},
+        {Face::AsianRegular, Face::StartRegular, Face::LastRegular, Face::AsianBold, Face::StartBold,
+         Face::LastBold},
+        {Face::AsianBold, Face::StartBold, Face::LastBold, Face::AsianRegular, Face::StartRegular,
+         Face::LastRegular},
     };
     for (int c = 0; c < 4; ++c)
         for (Face face : order[c])
@@ -74,12 +79,13 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+    for (auto& [key, open] : open_)
+        TTF_CloseFont(open.font);
 }
 
 const std::vector<Face>& FontLibrary::chain(const std::string& font, bool bold) {
     const bool asian = font == "asian";
-    if (!asian && font != "start" && unknownNames_.insert(font).second)
+    if (!asian && font != "start" && !font.empty() && unknownNames_.insert(font).second)
         logWarning("unknown font \"" + font + "\"; writing with \"start\"");
     return chains_[size_t((asian ? 2 : 0) + (bold ? 1 : 0))];
 }
@@ -87,8 +93,14 @@ const std::vector<Face>& FontLibrary::chain(const std::string& font, bool bold) 
 bool FontLibrary::readFile(File& file) {
     if (file.read) return !file.failed;
     file.read = true;
-    std::ifstream in(file.path, std::ios::binary);
-    if (in) file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    if (size > 0) {
+        file.bytes.resize(size_t(size));
+        in.seekg(0);
+        in.read(file.bytes.data(), size);
+        if (!in) file.bytes.clear();
+    }
     file.failed = file.bytes.empty();
     if (file.failed) logError("cannot read font file " + file.path);
     return !file.failed;

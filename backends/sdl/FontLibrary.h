@@ -18,7 +18,7 @@ enum class Face { StartRegular, StartBold, AsianRegular, AsianBold, LastRegular,
 inline constexpr int kFaceCount = 6;
 
 class FontLibrary {
-public:
+  public:
     FontLibrary(); // finds the files and logs the ones missing; TTF must be initialised
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -26,13 +26,14 @@ public:
 
     // The faces to try for each character, best first: the named font's, then the other font's,
     // then DejaVu, the same weight before the other. Empty when no font file exists at all.
+    // An empty name is "start"; an unknown one is logged once and written as "start".
     const std::vector<Face>& chain(const std::string& font, bool bold);
     // The face at a pixel size, opened when first asked; nullptr when its file cannot be read.
     TtfFont* open(Face face, int px, uint64_t frame);
     // Closes the sizes used least lately while more than a few dozen are open.
     void endFrame(uint64_t frame);
 
-private:
+  private:
     struct File {
         std::string path; // "" when not found
         long index = 0;   // face within a collection

@@ -79,7 +79,8 @@ constexpr std::string_view kFunctions[] = {"f1", "f2", "f3", "f4",  "f5",  "f6",
 std::string_view keyName(int scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return kLetters[scancode - SDL_SCANCODE_A];
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return kDigits[scancode - SDL_SCANCODE_1];
-    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return kFunctions[scancode - SDL_SCANCODE_F1];
+    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
+        return kFunctions[scancode - SDL_SCANCODE_F1];
     for (const Named& named : kNamed)
         if (named.code == scancode) return named.name;
     return {};

@@ -41,7 +41,8 @@ PictureCache::~PictureCache() {
 
 int PictureCache::sizeStep(float pixels) {
     float step = kSmallest;
-    while (step < pixels && step < kLargest) step *= 1.41421356f;
+    while (step < pixels && step < kLargest)
+        step *= 1.41421356f;
     return std::min(int(std::lround(step)), kLargest);
 }
 
@@ -108,6 +109,8 @@ void PictureCache::releaseUnusedSince(uint64_t frame) {
     }
 }
 
-void PictureCache::drop() { releaseUnusedSince(UINT64_MAX); }
+void PictureCache::drop() {
+    releaseUnusedSince(UINT64_MAX);
+}
 
 } // namespace mk::sdl

@@ -13,7 +13,7 @@ struct SDL_Texture;
 namespace mk::sdl {
 
 class PictureCache {
-public:
+  public:
     PictureCache(SDL_Renderer* renderer, std::filesystem::path assetDir);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
@@ -30,7 +30,7 @@ public:
     // The rasterising size for drawing at `pixels`: steps of about the square root of two.
     static int sizeStep(float pixels);
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;

@@ -11,13 +11,17 @@ namespace {
 constexpr int kChannels = 64;
 constexpr int kMostChannels = 256;
 
-int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 std::string clipKey(const ClipData& clip) {
     // Clips are named by the code that makes them; a nameless one is known by its samples.
-    const std::string name =
-        clip.name.empty() ? "@" + std::to_string(reinterpret_cast<uintptr_t>(clip.samples.data())) : clip.name;
-    return name + '#' + std::to_string(clip.samples.size()) + '#' + std::to_string(clip.sampleRate);
+    std::string key = clip.name;
+    if (key.empty()) key.append("@").append(std::to_string(reinterpret_cast<uintptr_t>(clip.samples.data())));
+    key.append("#").append(std::to_string(clip.samples.size()));
+    key.append("#").append(std::to_string(clip.sampleRate));
+    return key;
 }
 
 } // namespace
@@ -40,7 +44,8 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, clip] : clips_) Mix_FreeChunk(clip->chunk);
+    for (auto& [key, clip] : clips_)
+        Mix_FreeChunk(clip->chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -54,9 +59,11 @@ Mix_Chunk* SdlAudio::chunkFor(const ClipData& clip) {
         badClips_.insert(key);
         return nullptr;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_, Uint8(channels_), rate_);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_, Uint8(channels_), rate_);
     auto converted = std::make_unique<Converted>();
-    if (stream && SDL_AudioStreamPut(stream, clip.samples.data(), int(clip.samples.size() * sizeof(float))) == 0 &&
+    if (stream &&
+        SDL_AudioStreamPut(stream, clip.samples.data(), int(clip.samples.size() * sizeof(float))) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
         converted->bytes.resize(size_t(SDL_AudioStreamAvailable(stream)));
         const int got = SDL_AudioStreamGet(stream, converted->bytes.data(), int(converted->bytes.size()));

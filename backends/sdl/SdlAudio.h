@@ -14,8 +14,8 @@ struct Mix_Chunk;
 namespace mk::sdl {
 
 class SdlAudio final : public AudioDevice {
-public:
-    SdlAudio();  // opens the device, or logs once that the game carries on silent
+  public:
+    SdlAudio(); // opens the device, or logs once that the game carries on silent
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -27,7 +27,7 @@ public:
 
     bool open() const { return open_; }
 
-private:
+  private:
     struct Converted {
         std::vector<unsigned char> bytes; // in the device's format
         Mix_Chunk* chunk = nullptr;
@@ -40,7 +40,7 @@ private:
     int rate_ = 0, channels_ = 0;
     unsigned short format_ = 0;
     std::map<std::string, std::unique_ptr<Converted>> clips_; // by clip name, size and rate
-    std::vector<int> voiceOnChannel_;                          // which voice each channel plays
+    std::vector<int> voiceOnChannel_;                         // which voice each channel plays
     std::unordered_map<std::string, int> groups_;
     std::unordered_set<std::string> badClips_;
     int nextVoice_ = 1;

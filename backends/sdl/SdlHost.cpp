@@ -13,7 +13,7 @@ namespace mk {
 
 // SDL and its libraries, started before everything else of the host and stopped after it.
 class SdlLibraries {
-public:
+  public:
     SdlLibraries() {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -39,7 +39,7 @@ public:
     SdlLibraries& operator=(const SdlLibraries&) = delete;
     bool ok() const { return video_; }
 
-private:
+  private:
     bool video_ = false, ttf_ = false;
 };
 
@@ -71,9 +71,17 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config) {
 SdlHost::SdlHost(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 SdlHost::~SdlHost() = default;
 
-Renderer& SdlHost::renderer() { return *parts_->renderer; }
-AudioDevice& SdlHost::audio() { return *parts_->audio; }
-InputSource& SdlHost::input() { return *parts_->input; }
-Platform& SdlHost::platform() { return *parts_->platform; }
+Renderer& SdlHost::renderer() {
+    return *parts_->renderer;
+}
+AudioDevice& SdlHost::audio() {
+    return *parts_->audio;
+}
+InputSource& SdlHost::input() {
+    return *parts_->input;
+}
+Platform& SdlHost::platform() {
+    return *parts_->platform;
+}
 
 } // namespace mk

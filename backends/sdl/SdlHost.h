@@ -18,7 +18,7 @@ struct SdlHostConfig {
 };
 
 class SdlHost final : public Host {
-public:
+  public:
     // Opens SDL, the window and its renderer, the fonts and (when there is one) the audio device.
     // Returns nullptr, after a log line, when no window or renderer can be made.
     static std::unique_ptr<SdlHost> create(const SdlHostConfig& config);
@@ -33,7 +33,7 @@ public:
 
     struct Parts; // the window, renderer, audio, input and platform, defined in SdlHost.cpp
 
-private:
+  private:
     explicit SdlHost(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts_;
 };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mk::sdl {
 namespace {
@@ -12,46 +13,49 @@ namespace {
 constexpr float kTriggerPress = 0.5f;   // a trigger past this counts as pressed
 constexpr float kTriggerRelease = 0.4f; // and as released below this, so it does not chatter
 
-bool padButton(Uint8 sdl, GamepadButton& out) {
-    switch (sdl) {
-    case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-    case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-    case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
-    case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-    default: return false;
+template <typename T, size_t N> struct Pairs {
+    std::pair<int, T> items[N];
+    bool find(int sdl, T& out) const {
+        for (const auto& [from, to] : items)
+            if (from == sdl) {
+                out = to;
+                return true;
+            }
+        return false;
     }
-}
+};
 
-bool padAxis(Uint8 sdl, GamepadAxis& out) {
-    switch (sdl) {
-    case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
-    case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
-    case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
-    case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = GamepadAxis::TriggerLeft; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = GamepadAxis::TriggerRight; return true;
-    default: return false;
-    }
-}
+constexpr Pairs<GamepadButton, 14> kPadButtons{{
+    {SDL_CONTROLLER_BUTTON_A, GamepadButton::South},
+    {SDL_CONTROLLER_BUTTON_B, GamepadButton::East},
+    {SDL_CONTROLLER_BUTTON_X, GamepadButton::West},
+    {SDL_CONTROLLER_BUTTON_Y, GamepadButton::North},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GamepadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GamepadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, GamepadButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, GamepadButton::RightStick},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
+    {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back},
+}};
 
-bool mouseButton(Uint8 sdl, MouseButton& out) {
-    switch (sdl) {
-    case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
-    case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
-    case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
-    default: return false;
-    }
-}
+constexpr Pairs<GamepadAxis, 6> kPadAxes{{
+    {SDL_CONTROLLER_AXIS_LEFTX, GamepadAxis::LeftX},
+    {SDL_CONTROLLER_AXIS_LEFTY, GamepadAxis::LeftY},
+    {SDL_CONTROLLER_AXIS_RIGHTX, GamepadAxis::RightX},
+    {SDL_CONTROLLER_AXIS_RIGHTY, GamepadAxis::RightY},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, GamepadAxis::TriggerLeft},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, GamepadAxis::TriggerRight},
+}};
+
+constexpr Pairs<MouseButton, 3> kMouseButtons{{
+    {SDL_BUTTON_LEFT, MouseButton::Left},
+    {SDL_BUTTON_RIGHT, MouseButton::Right},
+    {SDL_BUTTON_MIDDLE, MouseButton::Middle},
+}};
 
 InputEvent event(InputEvent::Kind kind) {
     InputEvent e;
@@ -65,20 +69,25 @@ SdlInput::SdlInput(SdlWindow& window, std::function<void()> onQuit, std::functio
     : window_(window), onQuit_(std::move(onQuit)), onTexturesLost_(std::move(onTexturesLost)) {}
 
 SdlInput::~SdlInput() {
-    for (auto& [instance, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    for (auto& [instance, pad] : pads_)
+        SDL_GameControllerClose(pad.controller);
 }
 
 void SdlInput::poll(std::vector<InputEvent>& out) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) translate(e, out);
+    while (SDL_PollEvent(&e))
+        translate(e, out);
 }
 
-void SdlInput::setSystemCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlInput::setSystemCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlInput::rumble(float seconds) {
     if (seconds <= 0) return;
     const Uint32 ms = Uint32(std::lround(std::min(seconds, 10.0f) * 1000));
-    for (auto& [instance, pad] : pads_) SDL_GameControllerRumble(pad.controller, 0xa000, 0xa000, ms);
+    for (auto& [instance, pad] : pads_)
+        SDL_GameControllerRumble(pad.controller, 0xa000, 0xa000, ms);
 }
 
 int SdlInput::fingerNumber(int64_t finger) {
@@ -139,8 +148,9 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        InputEvent b = event(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp);
-        if (e.button.which == SDL_TOUCH_MOUSEID || !mouseButton(e.button.button, b.mouseButton)) break;
+        InputEvent b =
+            event(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp);
+        if (e.button.which == SDL_TOUCH_MOUSEID || !kMouseButtons.find(e.button.button, b.mouseButton)) break;
         b.position = {float(e.button.x) * scale.x, float(e.button.y) * scale.y};
         out.push_back(b);
         break;
@@ -170,7 +180,7 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const Vec2 size = window_.drawableSize();
-        InputEvent t = event(e.type == SDL_FINGERDOWN   ? InputEvent::Kind::TouchDown
+        InputEvent t = event(e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
                              : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
                                                       : InputEvent::Kind::TouchMove);
         t.position = {e.tfinger.x * size.x, e.tfinger.y * size.y};
@@ -180,20 +190,24 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         out.push_back(t);
         break;
     }
-    case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which, out); break;
-    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which, out); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        padAdded(e.cdevice.which, out);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        padRemoved(e.cdevice.which, out);
+        break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        InputEvent b =
-            event(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::GamepadDown : InputEvent::Kind::GamepadUp);
-        if (!padButton(e.cbutton.button, b.button)) break;
+        InputEvent b = event(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::GamepadDown
+                                                                : InputEvent::Kind::GamepadUp);
+        if (!kPadButtons.find(e.cbutton.button, b.button)) break;
         b.device = int(e.cbutton.which);
         out.push_back(b);
         break;
     }
     case SDL_CONTROLLERAXISMOTION: {
         InputEvent a = event(InputEvent::Kind::GamepadAxisMove);
-        if (!padAxis(e.caxis.axis, a.axis)) break;
+        if (!kPadAxes.find(e.caxis.axis, a.axis)) break;
         a.device = int(e.caxis.which);
         a.value = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
         if (a.axis == GamepadAxis::LeftY || a.axis == GamepadAxis::RightY) a.value = -a.value; // up is +1
@@ -212,7 +226,8 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         out.push_back(b);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

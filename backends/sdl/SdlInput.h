@@ -15,7 +15,7 @@ namespace mk::sdl {
 class SdlWindow;
 
 class SdlInput final : public InputSource {
-public:
+  public:
     // `onQuit` runs when the window is closed; `onTexturesLost` when the renderer lost its textures.
     SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost);
     ~SdlInput() override;
@@ -28,7 +28,7 @@ public:
     // Shakes every open gamepad that can rumble.
     void rumble(float seconds);
 
-private:
+  private:
     struct Pad {
         _SDL_GameController* controller = nullptr;
         bool leftTrigger = false, rightTrigger = false; // held past the press threshold
@@ -40,8 +40,8 @@ private:
 
     SdlWindow& window_;
     std::function<void()> onQuit_, onTexturesLost_;
-    std::map<int, Pad> pads_;          // by joystick instance
-    std::map<int64_t, int> fingers_;   // SDL finger -> small touch number
+    std::map<int, Pad> pads_;        // by joystick instance
+    std::map<int64_t, int> fingers_; // SDL finger -> small touch number
 };
 
 } // namespace mk::sdl

@@ -44,7 +44,8 @@ bool SdlPlatform::isHandheld() const {
 std::string SdlPlatform::deviceLanguage() const {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string code;
-        for (const SDL_Locale* l = locales; l->language && code.empty(); ++l) code = languageOf(l->language);
+        for (const SDL_Locale* l = locales; l->language && code.empty(); ++l)
+            code = languageOf(l->language);
         SDL_free(locales);
         if (!code.empty()) return code;
     }
@@ -71,25 +72,36 @@ std::vector<DisplayMode> SdlPlatform::displayModes() const {
     // Smallest first; modes differing only in pixel format are one.
     auto key = [](const DisplayMode& m) { return std::tie(m.width, m.height, m.refreshRate); };
     std::sort(modes.begin(), modes.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    modes.erase(std::unique(modes.begin(), modes.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+    modes.erase(std::unique(modes.begin(), modes.end(),
+                            [&](const auto& a, const auto& b) { return key(a) == key(b); }),
                 modes.end());
     return modes;
 }
 
-Vec2 SdlPlatform::windowSize() const { return window_.drawableSize(); }
+Vec2 SdlPlatform::windowSize() const {
+    return window_.drawableSize();
+}
 
-void SdlPlatform::setFullscreen(bool on) { window_.setFullscreen(on); }
+void SdlPlatform::setFullscreen(bool on) {
+    window_.setFullscreen(on);
+}
 
-void SdlPlatform::setResolution(int width, int height) { window_.setSize(width, height); }
+void SdlPlatform::setResolution(int width, int height) {
+    window_.setSize(width, height);
+}
 
-void SdlPlatform::hapticPulse(float seconds) { input_.rumble(seconds); }
+void SdlPlatform::hapticPulse(float seconds) {
+    input_.rumble(seconds);
+}
 
 void SdlPlatform::openUrl(const std::string& url) {
     if (url.empty()) return;
     if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open " + url + ": " + SDL_GetError());
 }
 
-void SdlPlatform::releaseUnusedAssets() { renderer_.releaseUnusedAssets(); }
+void SdlPlatform::releaseUnusedAssets() {
+    renderer_.releaseUnusedAssets();
+}
 
 double SdlPlatform::realTime() const {
     return double(SDL_GetPerformanceCounter() - start_) / double(SDL_GetPerformanceFrequency());

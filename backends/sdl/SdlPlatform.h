@@ -11,7 +11,7 @@ class SdlInput;
 class SdlRenderer;
 
 class SdlPlatform final : public Platform {
-public:
+  public:
     SdlPlatform(SdlWindow& window, SdlInput& input, SdlRenderer& renderer, std::filesystem::path contentDir,
                 std::filesystem::path assetDir);
 
@@ -33,7 +33,7 @@ public:
     void waitForFrame(int targetFps) override;
     bool isDesktopBuild() const override { return !isHandheld(); }
 
-private:
+  private:
     SdlWindow& window_;
     SdlInput& input_;
     SdlRenderer& renderer_;

@@ -7,14 +7,30 @@
 namespace mk::sdl {
 namespace {
 
-constexpr float kFeather = 1.0f;          // canvas pixels of edge smoothing on shapes
-constexpr uint64_t kRecentFrames = 3;     // what releaseUnusedAssets keeps
-constexpr uint64_t kSweepEvery = 600;     // frames; caches drop what they have not drawn for as long
+constexpr float kFeather = 1.0f;              // canvas pixels of edge smoothing on shapes
+constexpr uint64_t kRecentFrames = 3;         // what releaseUnusedAssets keeps
+constexpr uint64_t kSweepEvery = 600;         // frames; caches drop what they have not drawn for as long
 constexpr float kVeilFadeWithPattern = 0.35f; // how much a patterned veil also fades as it dissolves
+constexpr int kLargestTextPx = 400;           // larger texts are drawn from this size, scaled up
 
-Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-bool isUpright(float angle) { return std::abs(std::remainder(angle, 360.0f)) < 0.01f; }
+// A quad that came out of a broken transform (not a number, far off any screen) is not drawn.
+bool isDrawable(const Quad& q) {
+    constexpr float kFar = 1e6f;
+    auto sane = [](float v) { return std::isfinite(v) && std::abs(v) < kFar; };
+    return sane(q.centre.x) && sane(q.centre.y) && sane(q.size.x) && sane(q.size.y) && std::isfinite(q.angle);
+}
+
+int textPx(float size) {
+    return int(std::lround(std::clamp(size, 1.0f, float(kLargestTextPx))));
+}
+
+bool isUpright(float angle) {
+    return std::abs(std::remainder(angle, 360.0f)) < 0.01f;
+}
 
 // Where SDL puts a box given in a quad's own (unrotated) coordinates, relative to its centre, with
 // the quad's centre as the pivot of rotation. A negative quad size mirrors the box.
@@ -66,14 +82,14 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
 }
 
 void SdlRenderer::drawImage(const DrawImage& image) {
-    if (image.color.a <= 0 || image.dissolve >= 1) return;
+    if (image.color.a <= 0 || image.dissolve >= 1 || !isDrawable(image.quad)) return;
     if (!image.picture.empty()) {
         drawPicture(image);
         return;
     }
     SDL_Texture* pattern = image.dissolve > 0 ? dissolve_.mask(image.dissolve) : nullptr;
-    const bool plain = image.cornerRadius <= 0 && image.border <= 0 && image.dissolve <= 0 &&
-                       isUpright(image.quad.angle);
+    const bool plain =
+        image.cornerRadius <= 0 && image.border <= 0 && image.dissolve <= 0 && isUpright(image.quad.angle);
     if (!plain) {
         drawShape(image, pattern);
         return;
@@ -147,13 +163,16 @@ void SdlRenderer::drawPicture(const DrawImage& image) {
 }
 
 void SdlRenderer::drawText(const DrawText& text) {
-    if (text.color.a <= 0 || text.size <= 0 || text.runs.empty()) return;
-    const int px = std::max(1, int(std::lround(text.size)));
+    if (text.color.a <= 0 || !(text.size > 0) || !std::isfinite(text.size) || text.runs.empty() ||
+        !isDrawable(text.quad))
+        return;
+    const int px = textPx(text.size);
     const TextCache::Rendered rendered = texts_.get(text.font, px, text.runs, text.align, frame_);
     if (!rendered.texture) return;
-    // A size between whole pixels draws the nearest pixel size scaled a little.
+    // A size between whole pixels (or past the largest) draws the nearest pixel size scaled.
     const float scale = text.size / float(px);
-    const float w = rendered.size.x * scale, h = rendered.size.y * scale;
+    const float w = rendered.size.x * scale * std::clamp(text.scaleX, 0.0f, 4.0f), h = rendered.size.y * scale;
+    if (w < 0.5f) return; // edge-on
     const Vec2 box{std::abs(text.quad.size.x), std::abs(text.quad.size.y)};
     const float x0 = text.align == TextAlign::Left     ? -box.x / 2
                      : text.align == TextAlign::Center ? -w / 2
@@ -162,22 +181,25 @@ void SdlRenderer::drawText(const DrawText& text) {
                      : text.valign == TextVAlign::Middle ? -h / 2
                                                          : box.y / 2 - h;
     Placement at = place(text.quad, x0, y0, w, h);
-    if (isUpright(text.quad.angle) && std::abs(scale - 1) < 1e-4f) {
+    if (isUpright(text.quad.angle) && std::abs(scale - 1) < 1e-4f && std::abs(text.scaleX - 1) < 1e-4f) {
         // Whole canvas pixels keep upright glyphs sharp.
         at.dst.x = std::round(at.dst.x);
         at.dst.y = std::round(at.dst.y);
     }
     tint(rendered.texture, text.color, 1);
-    SDL_RenderCopyExF(window_.renderer(), rendered.texture, nullptr, &at.dst, text.quad.angle, &at.pivot, at.flip);
+    SDL_RenderCopyExF(window_.renderer(), rendered.texture, nullptr, &at.dst, text.quad.angle, &at.pivot,
+                      at.flip);
 }
 
 Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {
-    if (size <= 0) return {};
-    const int px = std::max(1, int(std::lround(size)));
+    if (!(size > 0) || !std::isfinite(size)) return {};
+    const int px = textPx(size);
     return texts_.measure(font, px, runs, frame_) * (size / float(px));
 }
 
-bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) { return window_.saveCanvas(path); }
+bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) {
+    return window_.saveCanvas(path);
+}
 
 void SdlRenderer::releaseUnusedAssets() {
     const uint64_t since = frame_ >= kRecentFrames ? frame_ - kRecentFrames + 1 : 0;

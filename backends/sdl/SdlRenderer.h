@@ -15,7 +15,7 @@ namespace mk::sdl {
 class SdlWindow;
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir);
 
     void draw(const std::vector<DrawCommand>& commands, Color clear) override;
@@ -27,7 +27,7 @@ public:
     // The renderer lost its textures (device reset): make them again as they are needed.
     void texturesLost();
 
-private:
+  private:
     void drawImage(const DrawImage& image);
     void drawPicture(const DrawImage& image);
     void drawShape(const DrawImage& image, SDL_Texture* pattern);

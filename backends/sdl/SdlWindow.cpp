@@ -9,10 +9,13 @@
 namespace mk::sdl {
 namespace {
 
-Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 toByte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Renderer* makeRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+    if (SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
         return r;
     logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -56,24 +59,50 @@ void SdlWindow::recreateCanvas() {
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
     if (SDL_RenderTargetSupported(renderer_))
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
-                                    kCanvasHeight);
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kCanvasWidth, kCanvasHeight);
     if (canvas_) {
         SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-        SDL_RenderSetLogicalSize(renderer_, 0, 0);
     } else {
-        // Without a target texture SDL letterboxes for us; only screenshots are lost.
-        logWarning(std::string("no canvas texture (") + SDL_GetError() + "); screenshots are off");
-        SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+        logWarning(std::string("no canvas texture (") + SDL_GetError() +
+                   "); drawing straight to the window, "
+                   "screenshots are off");
     }
 }
 
+SDL_FRect SdlWindow::letterbox() const {
+    const Vec2 out = drawableSize();
+    const float scale = std::max(0.0f, std::min(out.x / kCanvasWidth, out.y / kCanvasHeight));
+    return {(out.x - kCanvasWidth * scale) / 2, (out.y - kCanvasHeight * scale) / 2, kCanvasWidth * scale,
+            kCanvasHeight * scale};
+}
+
 void SdlWindow::beginCanvas(Color clear) {
-    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    if (canvas_) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+        SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        // Straight to the window: black bars, then the canvas scaled into the box between them.
+        // (Not SDL's logical size, which would also rescale the mouse positions.)
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_FRect box = letterbox();
+        const float scale = box.w / kCanvasWidth;
+        if (scale > 0) {
+            SDL_RenderSetScale(renderer_, scale, scale);
+            const SDL_Rect view{int(std::lround(box.x / scale)), int(std::lround(box.y / scale)),
+                                kCanvasWidth, kCanvasHeight};
+            SDL_RenderSetViewport(renderer_, &view);
+        }
+        const SDL_Rect all{0, 0, kCanvasWidth, kCanvasHeight};
+        SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+        SDL_RenderFillRect(renderer_, &all);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -82,13 +111,8 @@ void SdlWindow::present() {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        const Vec2 out = drawableSize();
-        const float scale = std::min(out.x / kCanvasWidth, out.y / kCanvasHeight);
-        if (scale > 0) {
-            const SDL_FRect dst{(out.x - kCanvasWidth * scale) / 2, (out.y - kCanvasHeight * scale) / 2,
-                                kCanvasWidth * scale, kCanvasHeight * scale};
-            SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
-        }
+        const SDL_FRect box = letterbox();
+        if (box.w > 0 && box.h > 0) SDL_RenderCopyF(renderer_, canvas_, nullptr, &box);
     }
     SDL_RenderPresent(renderer_);
 }
@@ -98,18 +122,21 @@ bool SdlWindow::saveCanvas(const std::filesystem::path& path) {
         logWarning("screenshot not taken: the renderer has no canvas texture");
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         logError(std::string("screenshot not taken: ") + SDL_GetError());
         return false;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas_);
-    int status = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    int status =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(renderer_, previous);
     if (status == 0) {
         std::string ext = path.extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         const std::string file = path.string();
         status = ext == ".png" ? IMG_SavePNG(shot, file.c_str()) : SDL_SaveBMP(shot, file.c_str());
     }

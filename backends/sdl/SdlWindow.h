@@ -9,6 +9,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace mk::sdl {
 
@@ -16,7 +17,7 @@ inline constexpr int kCanvasWidth = 1920;
 inline constexpr int kCanvasHeight = 1080;
 
 class SdlWindow {
-public:
+  public:
     // Opens the window and a renderer (accelerated with vsync, else software); nullptr with a log
     // line when neither works. SDL video must be initialised.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, bool fullscreen);
@@ -36,13 +37,14 @@ public:
     // Recreates the canvas texture after the renderer lost its textures.
     void recreateCanvas();
 
-    Vec2 drawableSize() const;      // pixels of the drawable area
-    Vec2 pointsToPixels() const;    // factor from window points (mouse events) to drawable pixels
+    Vec2 drawableSize() const;   // pixels of the drawable area
+    Vec2 pointsToPixels() const; // factor from window points (mouse events) to drawable pixels
     void setFullscreen(bool on);
     void setSize(int width, int height);
 
-private:
+  private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+    SDL_FRect letterbox() const; // where the canvas goes in the window, in drawable pixels
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr; // null when the renderer has no target textures

@@ -10,8 +10,12 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kEps = 1e-4f;
 constexpr int kMaxSegments = 16;
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 int segmentsFor(float radius) {
     return radius <= 0 ? 0 : std::clamp(int(std::ceil(radius / 4.0f)), 3, kMaxSegments);
@@ -43,7 +47,8 @@ void roundedPath(float w, float h, float r, int segments, std::vector<Vec2>& out
         for (const Vec2 d : arc) {
             // Corner c starts at 180 + 90c degrees: rotate the quarter arc by c + 2 quarter turns.
             Vec2 dir = d;
-            for (int turn = 0; turn < (c + 2) % 4; ++turn) dir = {-dir.y, dir.x};
+            for (int turn = 0; turn < (c + 2) % 4; ++turn)
+                dir = {-dir.y, dir.x};
             out.push_back(centres[c] + dir * r);
         }
 }
@@ -60,9 +65,11 @@ void rimOffsets(const std::vector<Vec2>& poly, float width, std::vector<Vec2>& o
     out.assign(n, Vec2{});
     for (size_t i = 0; i < n; ++i) {
         size_t p = i, q = i;
-        do p = (p + n - 1) % n;
+        do
+            p = (p + n - 1) % n;
         while (p != i && distance(poly[p], poly[i]) < kEps);
-        do q = (q + 1) % n;
+        do
+            q = (q + 1) % n;
         while (q != i && distance(poly[q], poly[i]) < kEps);
         const Vec2 n1 = edgeNormal(poly[p], poly[i]), n2 = edgeNormal(poly[i], poly[q]);
         const Vec2 s = n1 + n2;
@@ -85,7 +92,7 @@ void clipHalfPlane(std::vector<Vec2>& poly, Vec2 axis, float limit) {
 }
 
 class Emitter {
-public:
+  public:
     Emitter(const Quad& quad, std::vector<ShapeVertex>& out) : out_(out) {
         const float rad = quad.angle * kPi / 180.0f;
         cos_ = std::cos(rad);
@@ -110,7 +117,8 @@ public:
         vertex(c, ac);
     }
     void fan(const std::vector<Vec2>& poly) {
-        for (size_t i = 1; i + 1 < poly.size(); ++i) triangle(poly[0], 1, poly[i], 1, poly[i + 1], 1);
+        for (size_t i = 1; i + 1 < poly.size(); ++i)
+            triangle(poly[0], 1, poly[i], 1, poly[i + 1], 1);
     }
     // A band from each vertex to the same vertex moved by its offset, fading from 1 to 0.
     void rim(const std::vector<Vec2>& poly, const std::vector<Vec2>& offsets, float sign) {
@@ -124,7 +132,7 @@ public:
     }
     Vec2 size() const { return size_; }
 
-private:
+  private:
     std::vector<ShapeVertex>& out_;
     Vec2 centre_, size_;
     float cos_ = 1, sin_ = 0, mirrorX_ = 1, mirrorY_ = 1;

@@ -19,7 +19,8 @@ void stamp(SDL_Surface* block, SDL_Surface* piece, int left, int top) {
     for (int y = 0; y < piece->h; ++y) {
         const int by = top + y;
         if (by < 0 || by >= block->h) continue;
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(piece->pixels) + y * piece->pitch);
+        const auto* src =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(piece->pixels) + y * piece->pitch);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + by * block->pitch);
         for (int x = 0; x < piece->w; ++x) {
             const int bx = left + x;
@@ -43,7 +44,10 @@ std::string TextCache::keyOf(const std::string& font, int px, const std::vector<
     key += '\x1f';
     key += std::to_string(px);
     for (const TextRun& run : runs) {
-        key += run.bold ? "\x1e" "b" : "\x1e" "r";
+        key += run.bold ? "\x1e"
+                          "b"
+                        : "\x1e"
+                          "r";
         key += run.text;
     }
     return key;
@@ -80,7 +84,8 @@ TextCache::Rendered TextCache::render(const std::string& font, int px, const std
     const TextBlock block = layoutText(fonts_, font, px, runs, frame);
     Rendered result{nullptr, {float(block.width), float(block.height)}};
     if (!block.drawable || block.width <= 0 || block.height <= 0) return result;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         logError(std::string("cannot draw a text: ") + SDL_GetError());
         return result;
@@ -135,6 +140,8 @@ void TextCache::releaseUnusedSince(uint64_t frame) {
     sizes_.clear();
 }
 
-void TextCache::drop() { releaseUnusedSince(UINT64_MAX); }
+void TextCache::drop() {
+    releaseUnusedSince(UINT64_MAX);
+}
 
 } // namespace mk::sdl

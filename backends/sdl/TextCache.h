@@ -14,7 +14,7 @@ struct SDL_Texture;
 namespace mk::sdl {
 
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -36,7 +36,7 @@ public:
     // Frees every texture (after the renderer lost them).
     void drop();
 
-private:
+  private:
     struct Entry {
         std::string key;
         Rendered rendered;

@@ -12,20 +12,22 @@ struct Pen {
 };
 
 // Characters that take the font of the text around them rather than splitting it.
-bool isNeutral(uint32_t c) { return c == ' ' || c == '\t' || c == 0xa0 || (c >= 0x2000 && c <= 0x200f); }
+bool isNeutral(uint32_t c) {
+    return c == ' ' || c == '\t' || c == 0xa0 || (c >= 0x2000 && c <= 0x200f);
+}
 
 class Layouter {
-public:
+  public:
     Layouter(FontLibrary& fonts, const std::string& font, int px, uint64_t frame)
         : fonts_(fonts), name_(font), px_(px), frame_(frame) {
-        primary_ = pick(false).empty() ? nullptr : pick(false).front();
+        primary_ = firstFont(pick(false));
         lines_.emplace_back();
     }
     bool ok() const { return primary_ != nullptr; }
 
     void add(const TextRun& run) {
-        const std::vector<TtfFont*>& chain = pick(run.bold);
-        if (chain.empty()) return;
+        Chain& chain = pick(run.bold);
+        if (!firstFont(chain)) return;
         const std::string text = utf8::replace_invalid(run.text);
         for (auto it = text.begin(); it != text.end();) {
             const auto start = it;
@@ -66,7 +68,8 @@ public:
             for (Pen& piece : source.pieces) {
                 int w = 0, h = 0;
                 TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h);
-                line.pieces.push_back({piece.font, std::move(piece.text), x, baseline - TTF_FontAscent(piece.font)});
+                line.pieces.push_back(
+                    {piece.font, std::move(piece.text), x, baseline - TTF_FontAscent(piece.font)});
                 x += w;
             }
             line.width = x;
@@ -78,25 +81,48 @@ public:
         return block;
     }
 
-private:
+  private:
     struct Line {
         std::vector<Pen> pieces;
     };
 
-    const std::vector<TtfFont*>& pick(bool bold) {
-        std::vector<TtfFont*>& chain = bold ? bold_ : regular_;
-        if (!(bold ? boldReady_ : regularReady_)) {
-            (bold ? boldReady_ : regularReady_) = true;
-            for (Face face : fonts_.chain(name_, bold))
-                if (TtfFont* font = fonts_.open(face, px_, frame_)) chain.push_back(font);
+    // The faces of a weight, each opened only once a character needs it.
+    struct Chain {
+        std::vector<Face> faces;
+        std::vector<TtfFont*> fonts; // null until opened (or when it cannot be)
+        std::vector<bool> tried;
+        bool ready = false;
+    };
+
+    Chain& pick(bool bold) {
+        Chain& chain = bold ? bold_ : regular_;
+        if (!chain.ready) {
+            chain.ready = true;
+            chain.faces = fonts_.chain(name_, bold);
+            chain.fonts.assign(chain.faces.size(), nullptr);
+            chain.tried.assign(chain.faces.size(), false);
         }
         return chain;
     }
 
-    static TtfFont* chooseFont(const std::vector<TtfFont*>& chain, uint32_t c) {
-        for (TtfFont* font : chain)
-            if (TTF_GlyphIsProvided32(font, c)) return font;
-        return chain.front();
+    TtfFont* fontAt(Chain& chain, size_t i) {
+        if (!chain.tried[i]) {
+            chain.tried[i] = true;
+            chain.fonts[i] = fonts_.open(chain.faces[i], px_, frame_);
+        }
+        return chain.fonts[i];
+    }
+
+    TtfFont* firstFont(Chain& chain) {
+        for (size_t i = 0; i < chain.faces.size(); ++i)
+            if (TtfFont* font = fontAt(chain, i)) return font;
+        return nullptr;
+    }
+
+    TtfFont* chooseFont(Chain& chain, uint32_t c) {
+        for (size_t i = 0; i < chain.faces.size(); ++i)
+            if (TtfFont* font = fontAt(chain, i); font && TTF_GlyphIsProvided32(font, c)) return font;
+        return firstFont(chain);
     }
 
     void closePiece() {
@@ -108,8 +134,7 @@ private:
     std::string name_;
     int px_;
     uint64_t frame_;
-    std::vector<TtfFont*> regular_, bold_;
-    bool regularReady_ = false, boldReady_ = false;
+    Chain regular_, bold_;
     TtfFont* primary_ = nullptr;
     std::vector<Line> lines_;
     Pen pen_;
@@ -121,7 +146,8 @@ TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const 
                      uint64_t frame) {
     Layouter layouter(fonts, font, px, frame);
     if (!layouter.ok()) return {};
-    for (const TextRun& run : runs) layouter.add(run);
+    for (const TextRun& run : runs)
+        layouter.add(run);
     return layouter.finish();
 }
 

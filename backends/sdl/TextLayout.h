@@ -24,8 +24,8 @@ struct TextLine {
 
 struct TextBlock {
     std::vector<TextLine> lines;
-    int width = 0;  // widest line
-    int height = 0; // all lines
+    int width = 0;         // widest line
+    int height = 0;        // all lines
     bool drawable = false; // false when no font could be opened
 };
 

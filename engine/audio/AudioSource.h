@@ -15,7 +15,7 @@ struct MixerGroup {
 };
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClip clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -29,12 +29,12 @@ public:
     bool isPlaying() const;
     static float clipLength(const AudioClip& c) { return c ? c->length() : 0.0f; }
 
-protected:
+  protected:
     void start() override;
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
 
-private:
+  private:
     float volume_ = 1;
     int voice_ = 0;
 };

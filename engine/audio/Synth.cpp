@@ -22,21 +22,31 @@ constexpr int kTableSize = 4096;
 const std::array<float, kTableSize + 1>& sineTable() {
     static const auto table = [] {
         std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) t[i] = float(std::sin(2.0 * kPi * i / kTableSize));
+        for (int i = 0; i <= kTableSize; ++i)
+            t[i] = float(std::sin(2.0 * kPi * i / kTableSize));
         return t;
     }();
     return table;
 }
 
-// phase in [0, 1)
-inline float sineAt(const std::array<float, kTableSize + 1>& table, double phase) {
-    double x = phase * kTableSize;
-    int i = int(x);
-    float frac = float(x - i);
+// Oscillator phase as a 32-bit fraction of a cycle: adding wraps round for free.
+constexpr double kPhaseUnit = 4294967296.0; // 2^32
+inline uint32_t toPhase(double cycles) {
+    return uint32_t(int64_t(cycles * kPhaseUnit));
+}
+constexpr int kTableShift = 32 - 12; // kTableSize = 2^12
+constexpr double kTableFrac = 1.0 / double(1u << kTableShift);
+
+inline double sineAt(const std::array<float, kTableSize + 1>& table, uint32_t phase) {
+    const uint32_t i = phase >> kTableShift;
+    const double frac = double(phase & ((1u << kTableShift) - 1)) * kTableFrac;
     return table[i] + (table[i + 1] - table[i]) * frac;
 }
 
-inline double wrap(double phase) { return phase >= 1.0 ? phase - std::floor(phase) : phase; }
+// The same for a phase in cycles (any size): the slow wobbles of vibrato and tremolo.
+inline double sineAt(const std::array<float, kTableSize + 1>& table, double cycles) {
+    return sineAt(table, toPhase(cycles - std::floor(cycles)));
+}
 
 // Smooths the jump of a saw or square over one sample so high notes do not alias harshly.
 inline double polyBlep(double t, double dt) {
@@ -64,10 +74,12 @@ struct Noise {
 };
 
 // A state-variable filter (trapezoidal form, stable while its cutoff moves), written as a two-state
-// linear update so each sample waits on as few multiply-adds as possible.
+// linear update s' = M s + N x, y = C s + c0 x. It steps two samples at a time with M^2, so each pair
+// of samples waits on one chain of multiply-adds instead of two.
 struct Svf {
-    double m11 = 0, m12 = 0, n1 = 0, m21 = 0, m22 = 0, n2 = 0; // next state from state and input
-    double c1 = 0, c2 = 0, c0 = 0;                             // output from state and input
+    double m11 = 0, m12 = 0, m21 = 0, m22 = 0, n1 = 0, n2 = 0; // M and N
+    double q11 = 0, q12 = 0, q21 = 0, q22 = 0, r1 = 0, r2 = 0; // M^2 and M N
+    double c1 = 0, c2 = 0, c0 = 0;
     double ic1 = 0, ic2 = 0;
     void set(double cutoff, double resonance, int sampleRate, bool highPass) {
         cutoff = std::clamp(cutoff, 10.0, 0.45 * sampleRate);
@@ -76,15 +88,37 @@ struct Svf {
         const double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
         m11 = 2 * a1 - 1, m12 = -2 * a2, n1 = 2 * a2;
         m21 = 2 * a2, m22 = 1 - 2 * a3, n2 = 2 * a3;
-        if (highPass) c1 = -k * a1 - a2, c2 = k * a2 - 1 + a3, c0 = 1 - k * a2 - a3;
-        else c1 = a2, c2 = 1 - a3, c0 = a3;
+        q11 = m11 * m11 + m12 * m21, q12 = m11 * m12 + m12 * m22;
+        q21 = m21 * m11 + m22 * m21, q22 = m21 * m12 + m22 * m22;
+        r1 = m11 * n1 + m12 * n2, r2 = m21 * n1 + m22 * n2;
+        if (highPass)
+            c1 = -k * a1 - a2, c2 = k * a2 - 1 + a3, c0 = 1 - k * a2 - a3;
+        else
+            c1 = a2, c2 = 1 - a3, c0 = a3;
     }
-    double run(double x) {
-        const double y = c0 * x + c1 * ic1 + c2 * ic2;
-        const double s1 = (n1 * x + m11 * ic1) + m12 * ic2;
-        const double s2 = (n2 * x + m21 * ic1) + m22 * ic2;
+    // Filters buf[0..n) in place.
+    void run(double* buf, int64_t n) {
+        double s1 = ic1, s2 = ic2;
+        int64_t k = 0;
+        for (; k + 1 < n; k += 2) {
+            const double x0 = buf[k], x1 = buf[k + 1];
+            const double h1 = (n1 * x0 + m11 * s1) + m12 * s2; // the state between the two samples
+            const double h2 = (n2 * x0 + m21 * s1) + m22 * s2;
+            buf[k] = c0 * x0 + c1 * s1 + c2 * s2;
+            buf[k + 1] = c0 * x1 + c1 * h1 + c2 * h2;
+            const double u1 = r1 * x0 + n1 * x1, u2 = r2 * x0 + n2 * x1;
+            const double t1 = (q11 * s1 + q12 * s2) + u1;
+            const double t2 = (q21 * s1 + q22 * s2) + u2;
+            s1 = t1, s2 = t2;
+        }
+        if (k < n) {
+            const double x0 = buf[k];
+            buf[k] = c0 * x0 + c1 * s1 + c2 * s2;
+            const double t1 = (n1 * x0 + m11 * s1) + m12 * s2;
+            const double t2 = (n2 * x0 + m21 * s1) + m22 * s2;
+            s1 = t1, s2 = t2;
+        }
         ic1 = s1, ic2 = s2;
-        return y;
     }
 };
 
@@ -133,8 +167,49 @@ struct Envelope {
 // of this many samples (the loudness is interpolated across it), the waveform and filters every sample.
 constexpr int64_t kBlock = 32;
 
-// The most tones one chord may hold; they share one filter and envelope.
-constexpr std::size_t kMaxTones = 8;
+// Adds n samples of one tone to buf and returns the phase it ends on. `step` is in cycles per sample;
+// while Sweeping it is multiplied by sweepStep for the first `sweeping` samples.
+template <Wave W, bool Sweeping>
+uint32_t oscillate(const std::array<float, kTableSize + 1>& table, double* buf, int64_t n, uint32_t p,
+                   double step, int64_t sweeping, double sweepStep, double duty, Noise& noise, float& held,
+                   bool whiteNoise) {
+    uint32_t stepU = toPhase(step);
+    const uint32_t dutyU = toPhase(duty);
+    const double centre = 2.0 * duty - 1.0; // a narrow pulse would otherwise carry a DC offset
+    for (int64_t k = 0; k < n; ++k) {
+        double v;
+        if constexpr (W == Wave::Sine) {
+            v = sineAt(table, p);
+        } else if constexpr (W == Wave::Triangle) {
+            const uint32_t t = p + (1u << 30);                      // starts at 0 going up
+            const uint32_t folded = t ^ uint32_t(int32_t(t) >> 31); // mirror the falling half
+            v = double(folded) * (1.0 / double(1u << 30)) - 1.0;
+        } else if constexpr (W == Wave::Saw) {
+            const double x = double(p) * (1.0 / kPhaseUnit);
+            v = 2.0 * x - 1.0 - polyBlep(x, step);
+        } else if constexpr (W == Wave::Square) {
+            const double x = double(p) * (1.0 / kPhaseUnit);
+            const double y = double(uint32_t(p - dutyU)) * (1.0 / kPhaseUnit);
+            v = (p < dutyU ? 1.0 : -1.0) - centre + polyBlep(x, step) - polyBlep(y, step);
+        } else {
+            v = held;
+            if (whiteNoise) held = noise.next(); // a new value every sample
+        }
+        buf[k] += v;
+        const uint32_t next = p + stepU;
+        if constexpr (W == Wave::Noise) {
+            if (next < p) held = noise.next(); // sample-and-hold: a new value each cycle
+        }
+        p = next;
+        if constexpr (Sweeping) {
+            if (k < sweeping) {
+                step *= sweepStep;
+                stepU = toPhase(step);
+            }
+        }
+    }
+    return p;
+}
 
 // Adds `count` samples of one layer, scaled by `gain`, to out[0..count). Each of `freqs` is one tone
 // of the layer (a chord); the tones are summed before the filters, which is the same as filtering
@@ -144,11 +219,14 @@ void renderWave(const LayerSpec& l, const std::vector<double>& freqs, double ben
                 int sampleRate, uint32_t seed, double gain, float* out) {
     const auto& table = sineTable();
     const double sr = sampleRate;
-    const std::size_t tones = std::min(freqs.size(), kMaxTones);
-    std::array<double, kMaxTones> inc{}, phase{};
-    for (std::size_t t = 0; t < tones; ++t) inc[t] = freqs[t] / sr;
-    const int64_t sweepCount =
-        bendRatio == 1.0 ? 0 : l.sweepTime > 0 ? std::max<int64_t>(1, std::llround(l.sweepTime * sr)) : count;
+    const std::size_t tones = std::min(freqs.size(), kMaxChordTones);
+    std::array<double, kMaxChordTones> inc{};
+    std::array<uint32_t, kMaxChordTones> phase{};
+    for (std::size_t t = 0; t < tones; ++t)
+        inc[t] = freqs[t] / sr;
+    const int64_t sweepCount = bendRatio == 1.0  ? 0
+                               : l.sweepTime > 0 ? std::max<int64_t>(1, std::llround(l.sweepTime * sr))
+                                                 : count;
     const double sweepStep = sweepCount > 0 ? std::pow(bendRatio, 1.0 / double(sweepCount)) : 1.0;
     const double vibK = l.vibrato.rate > 0 ? std::pow(2.0, l.vibrato.depth / 12.0) - 1.0 : 0.0;
     const double vibInc = l.vibrato.rate * kBlock / sr, tremInc = l.tremolo.rate / sr;
@@ -165,13 +243,14 @@ void renderWave(const LayerSpec& l, const std::vector<double>& freqs, double ben
     if (highpass) high.set(l.highpass, 0.707, sampleRate, true);
     if (lowpass) low.set(l.lowpass, l.resonance, sampleRate, false);
     const bool cutoffMoves = lowpass && l.lowpassEnd > 0;
-    const double cutoffStep = cutoffMoves ? std::pow(l.lowpassEnd / l.lowpass, double(kBlock) / double(count)) : 1;
+    const double cutoffStep =
+        cutoffMoves ? std::pow(l.lowpassEnd / l.lowpass, double(kBlock) / double(count)) : 1;
     double cutoff = l.lowpass;
 
     const Envelope env(l, count, sampleRate);
     auto loudness = [&](int64_t i) {
         double amp = env.at(double(i)) * gain;
-        if (tremolo) amp *= 1.0 - l.tremolo.depth * (0.5 + 0.5 * sineAt(table, wrap(double(i) * tremInc)));
+        if (tremolo) amp *= 1.0 - l.tremolo.depth * (0.5 + 0.5 * sineAt(table, double(i) * tremInc));
         return amp;
     };
     const int64_t audible = env.audible(count);
@@ -185,54 +264,35 @@ void renderWave(const LayerSpec& l, const std::vector<double>& freqs, double ben
         double vib = 1.0;
         if (vibK != 0) {
             vib = 1.0 + vibK * sineAt(table, vibPhase);
-            vibPhase = wrap(vibPhase + vibInc);
+            vibPhase += vibInc;
         }
-        const int64_t sweeping = std::clamp<int64_t>(sweepCount - b, 0, n); // samples of this block still sweeping
+        const int64_t sweeping =
+            std::clamp<int64_t>(sweepCount - b, 0, n); // samples of this block still sweeping
         buf.fill(0.0);
         for (std::size_t t = 0; t < tones; ++t) {
-            double p = phase[t], step = inc[t] * vib * sweep;
-            for (int64_t k = 0; k < n; ++k) {
-                double v;
-                if constexpr (W == Wave::Sine) {
-                    v = sineAt(table, p);
-                } else if constexpr (W == Wave::Triangle) {
-                    double q = p + 0.25;
-                    if (q >= 1.0) q -= 1.0;
-                    v = 1.0 - 4.0 * std::abs(q - 0.5);
-                } else if constexpr (W == Wave::Saw) {
-                    v = 2.0 * p - 1.0 - polyBlep(p, step);
-                } else if constexpr (W == Wave::Square) {
-                    double q = p + 1.0 - duty;
-                    if (q >= 1.0) q -= 1.0;
-                    v = (p < duty ? 1.0 : -1.0) + polyBlep(p, step) - polyBlep(q, step);
-                } else {
-                    v = held;
-                    if (whiteNoise) held = noise.next();
-                }
-                buf[k] += v;
-                p += step;
-                if (p >= 1.0) {
-                    p -= std::floor(p);
-                    if constexpr (W == Wave::Noise) held = noise.next();
-                }
-                if (k < sweeping) step *= sweepStep;
-            }
-            phase[t] = p;
+            double step = inc[t] * vib * sweep;
+            if (sweeping > 0)
+                phase[t] = oscillate<W, true>(table, buf.data(), n, phase[t], step, sweeping, sweepStep, duty,
+                                              noise, held, whiteNoise);
+            else
+                phase[t] = oscillate<W, false>(table, buf.data(), n, phase[t], step, 0, 1.0, duty, noise,
+                                               held, whiteNoise);
         }
-        for (int64_t k = 0; k < sweeping; ++k) sweep *= sweepStep;
-        if (highpass)
-            for (int64_t k = 0; k < n; ++k) buf[k] = high.run(buf[k]);
+        for (int64_t k = 0; k < sweeping; ++k)
+            sweep *= sweepStep;
+        if (highpass) high.run(buf.data(), n);
         if (lowpass) {
             if (cutoffMoves && b > 0) {
                 cutoff *= cutoffStep;
                 low.set(cutoff, l.resonance, sampleRate, false);
             }
-            for (int64_t k = 0; k < n; ++k) buf[k] = low.run(buf[k]);
+            low.run(buf.data(), n);
         }
         const double ampTo = loudness(b + n);
         const double ampStep = (ampTo - ampFrom) / double(n);
         float* o = out + b;
-        for (int64_t k = 0; k < n; ++k) o[k] += float(buf[k] * (ampFrom + ampStep * double(k)));
+        for (int64_t k = 0; k < n; ++k)
+            o[k] += float(buf[k] * (ampFrom + ampStep * double(k)));
         ampFrom = ampTo;
     }
 }
@@ -244,17 +304,24 @@ void renderLayer(const LayerSpec& l, std::vector<double> freqs, int64_t count, i
     if (count <= 0 || freqs.empty()) return;
     const double detune = std::pow(2.0, l.detune / 1200.0);
     const double nyquistish = 0.49 * sampleRate;
-    for (double& f : freqs) f = l.wave == Wave::Noise && f <= 0 ? 0.0 : std::clamp(f * detune, 1.0, nyquistish);
+    for (double& f : freqs)
+        f = l.wave == Wave::Noise && f <= 0 ? 0.0 : std::clamp(f * detune, 1.0, nyquistish);
     double bendRatio = 1.0;
-    if (freqs[0] > 0 && l.freqEnd > 0) bendRatio = std::clamp(l.freqEnd * detune, 1.0, nyquistish) / freqs[0];
-    else if (freqs[0] > 0 && l.bend != 0) bendRatio = std::pow(2.0, l.bend / 12.0);
+    if (freqs[0] > 0 && l.freqEnd > 0)
+        bendRatio = std::clamp(l.freqEnd * detune, 1.0, nyquistish) / freqs[0];
+    else if (freqs[0] > 0 && l.bend != 0)
+        bendRatio = std::pow(2.0, l.bend / 12.0);
     switch (l.wave) {
-    case Wave::Sine: return renderWave<Wave::Sine>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
-    case Wave::Square: return renderWave<Wave::Square>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
+    case Wave::Sine:
+        return renderWave<Wave::Sine>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
+    case Wave::Square:
+        return renderWave<Wave::Square>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
     case Wave::Triangle:
         return renderWave<Wave::Triangle>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
-    case Wave::Saw: return renderWave<Wave::Saw>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
-    case Wave::Noise: return renderWave<Wave::Noise>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
+    case Wave::Saw:
+        return renderWave<Wave::Saw>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
+    case Wave::Noise:
+        return renderWave<Wave::Noise>(l, freqs, bendRatio, count, sampleRate, seed, gain, out);
     }
 }
 
@@ -264,14 +331,18 @@ uint32_t seedFor(std::size_t a, std::size_t b) {
     return h ^ (h >> 15);
 }
 
-int64_t samplesOf(double seconds, int sampleRate) { return std::llround(seconds * sampleRate); }
+int64_t samplesOf(double seconds, int sampleRate) {
+    return std::llround(seconds * sampleRate);
+}
 
 void normalise(std::vector<float>& samples, double peak) {
     float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    for (float s : samples)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest <= 0) return;
     const float gain = float(peak / loudest);
-    for (float& s : samples) s = std::clamp(s * gain, -1.0f, 1.0f);
+    for (float& s : samples)
+        s = std::clamp(s * gain, -1.0f, 1.0f);
 }
 
 std::vector<float> renderSound(const ClipSpec& spec, int sampleRate) {
@@ -281,16 +352,16 @@ std::vector<float> renderSound(const ClipSpec& spec, int sampleRate) {
     std::vector<float> out(std::size_t(total), 0.0f);
     for (std::size_t i = 0; i < spec.layers.size(); ++i) {
         const LayerSpec& l = spec.layers[i];
-        renderLayer(l, {l.freq * l.ratio}, samplesOf(l.duration, sampleRate), sampleRate, seedFor(0, i), l.volume,
-                    out.data() + samplesOf(l.start, sampleRate));
+        renderLayer(l, {l.freq * l.ratio}, samplesOf(l.duration, sampleRate), sampleRate, seedFor(0, i),
+                    l.volume, out.data() + samplesOf(l.start, sampleRate));
     }
-    normalise(out, spec.peak);
     const int64_t fade = std::min<int64_t>(samplesOf(kClipFade, sampleRate), total / 2);
     for (int64_t i = 0; i < fade; ++i) {
         float g = float(i) / float(fade);
         out[i] *= g;
         out[total - 1 - i] *= g;
     }
+    normalise(out, spec.peak);
     return out;
 }
 
@@ -313,9 +384,11 @@ std::vector<float> renderMusic(const MusicSpec& m, double peak, int sampleRate) 
             for (std::size_t li = 0; li < track.instrument.size(); ++li) {
                 const LayerSpec& l = track.instrument[li];
                 Strike s{t, li, {}, 0, 0, float(l.volume * note.velocity * track.volume)};
-                if (l.freq > 0 || l.wave == Wave::Noise) s.freqs = {l.freq}; // the layer's own pitch, once
+                if (l.freq > 0 || l.wave == Wave::Noise)
+                    s.freqs = {l.freq}; // the layer's own pitch, once
                 else
-                    for (double f : note.freqs) s.freqs.push_back(f * l.ratio);
+                    for (double f : note.freqs)
+                        s.freqs.push_back(f * l.ratio);
                 const double seconds = l.duration > 0 ? l.duration : note.beats * secondsPerBeat + l.release;
                 s.count = std::max<int64_t>(1, samplesOf(seconds, sampleRate));
                 s.start = samplesOf(note.beat * secondsPerBeat + l.start, sampleRate) % length;
@@ -324,9 +397,11 @@ std::vector<float> renderMusic(const MusicSpec& m, double peak, int sampleRate) 
         }
     }
     // Patterns repeat: a strike heard more than once is rendered once and mixed in again.
-    std::map<std::tuple<const std::size_t&, const std::size_t&, const std::vector<double>&, const int64_t&>, int>
+    std::map<std::tuple<const std::size_t&, const std::size_t&, const std::vector<double>&, const int64_t&>,
+             int>
         uses;
-    for (const Strike& s : strikes) ++uses[s.key()];
+    for (const Strike& s : strikes)
+        ++uses[s.key()];
     std::map<std::tuple<std::size_t, std::size_t, std::vector<double>, int64_t>, std::vector<float>> kept;
     std::vector<float> scratch;
     std::vector<float> out(std::size_t(length), 0.0f);
@@ -344,22 +419,30 @@ std::vector<float> renderMusic(const MusicSpec& m, double peak, int sampleRate) 
         } else {
             render(scratch);
         }
-        int64_t pos = s.start;
-        for (float v : *samples) {
-            out[std::size_t(pos)] += v * s.gain;
-            if (++pos == length) pos = 0; // the tail wraps round to the loop's start
+        // The tail wraps round to the loop's start (as often as it is longer than the loop).
+        const float* from = samples->data();
+        int64_t left = s.count, pos = s.start;
+        while (left > 0) {
+            const int64_t n = std::min(left, length - pos);
+            float* to = out.data() + pos;
+            for (int64_t k = 0; k < n; ++k)
+                to[k] += from[k] * s.gain;
+            from += n, left -= n, pos = 0;
         }
     }
     normalise(out, peak);
     return out;
 }
 
-bool goodSampleRate(int sampleRate) { return sampleRate >= 8000 && sampleRate <= 192000; }
+bool goodSampleRate(int sampleRate) {
+    return sampleRate >= 8000 && sampleRate <= 192000;
+}
 
 ClipData render(const ClipSpec& spec, int sampleRate) {
     ClipData clip;
     clip.sampleRate = sampleRate;
-    clip.samples = spec.isMusic ? renderMusic(spec.music, spec.peak, sampleRate) : renderSound(spec, sampleRate);
+    clip.samples =
+        spec.isMusic ? renderMusic(spec.music, spec.peak, sampleRate) : renderSound(spec, sampleRate);
     return clip;
 }
 
@@ -395,7 +478,8 @@ std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJso
     text << in.rdbuf();
     const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc.at("clips").is_object()) {
-        logError("sounds: " + file + " is not JSON of the form {\"clips\": {name: clip}}; the game stays silent");
+        logError("sounds: " + file +
+                 " is not JSON of the form {\"clips\": {name: clip}}; the game stays silent");
         return clips;
     }
     for (auto it = doc.at("clips").begin(); it != doc.at("clips").end(); ++it) {

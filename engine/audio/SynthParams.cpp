@@ -25,7 +25,7 @@ std::string numberText(double v) {
 
 // Reads members of one JSON object, remembering the first problem with where it was found.
 class Reader {
-public:
+  public:
     Reader(const json& object, std::string where, std::string& problem)
         : object_(object), where_(std::move(where)), problem_(problem) {}
 
@@ -40,7 +40,8 @@ public:
         if (!ok()) return;
         for (auto it = object_.begin(); it != object_.end(); ++it) {
             bool found = false;
-            for (auto k : known) found = found || k == it.key();
+            for (auto k : known)
+                found = found || k == it.key();
             if (!found) return fail("unknown member " + inQuotes(it.key()));
         }
     }
@@ -90,7 +91,7 @@ public:
 
     const json& object() const { return object_; }
 
-private:
+  private:
     const json& object_;
     std::string where_;
     std::string& problem_;
@@ -137,9 +138,9 @@ bool readLayer(const json& v, const std::string& where, bool forInstrument, Laye
         return false;
     }
     Reader r(v, where, problem);
-    r.onlyMembers({"wave", "freq", "freqEnd", "bend", "sweepTime", "start", "duration", "attack", "decay",
-                   "sustain", "release", "volume", "duty", "detune", "ratio", "lowpass", "lowpassEnd",
-                   "resonance", "highpass", "vibrato", "tremolo"});
+    r.onlyMembers({"wave",   "freq",    "freqEnd",    "bend",      "sweepTime", "start",   "duration",
+                   "attack", "decay",   "sustain",    "release",   "volume",    "duty",    "detune",
+                   "ratio",  "lowpass", "lowpassEnd", "resonance", "highpass",  "vibrato", "tremolo"});
     if (!r.ok() || !readWave(r, out.wave)) return false;
     bool needsPitch = !forInstrument && out.wave != Wave::Noise;
     out.freq = r.frequency("freq", needsPitch);
@@ -218,11 +219,16 @@ bool readNote(const json& v, const std::string& where, NoteEvent& out, std::stri
         out.freqs.push_back(f);
         begin = end + 1;
     }
+    if (out.freqs.size() > kMaxChordTones) {
+        problem = where + ": a chord holds at most " + std::to_string(kMaxChordTones) + " notes";
+        return false;
+    }
     return true;
 }
 
-bool readTrack(const json& v, const std::string& where, const std::map<std::string, std::vector<LayerSpec>>& instruments,
-               double loopBeats, TrackSpec& out, std::string& problem) {
+bool readTrack(const json& v, const std::string& where,
+               const std::map<std::string, std::vector<LayerSpec>>& instruments, double loopBeats,
+               TrackSpec& out, std::string& problem) {
     if (!v.is_object()) {
         problem = where + ": must be an object";
         return false;
@@ -289,8 +295,8 @@ bool readMusic(const json& spec, ClipSpec& out, std::string& problem) {
     }
     std::map<std::string, std::vector<LayerSpec>> instruments;
     for (auto it = spec.at("instruments").begin(); it != spec.at("instruments").end(); ++it) {
-        if (!readLayers(it.value(), "instrument " + inQuotes(it.key()) + " layer", true, instruments[it.key()],
-                        problem))
+        if (!readLayers(it.value(), "instrument " + inQuotes(it.key()) + " layer", true,
+                        instruments[it.key()], problem))
             return false;
     }
     const json& tracks = spec.at("tracks");
@@ -314,8 +320,10 @@ double noteFrequency(std::string_view name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
     int semitone = semitoneOfLetter[name[0] - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     bool negative = i < name.size() && name[i] == '-';
     if (negative) ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '9') return 0;

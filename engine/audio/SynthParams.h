@@ -1,5 +1,6 @@
 #pragma once
 // The synthesiser's description of a clip, read and checked from JSON before anything is rendered.
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ struct Wobble {
     double depth = 0;
 };
 
-// One voice of a clip: an oscillator or noise, a pitch sweep, filters, and an envelope.
+// One voice of a clip: an oscillator or noise, a pitch sweep, filters, and an envelope. In an instrument
+// the note gives the pitch and the length: there `freq` (if given) is a fixed pitch that every note
+// plays, and `duration` (if given) a fixed length; otherwise a note lasts its beats plus its release.
 struct LayerSpec {
     Wave wave = Wave::Sine;
     double freq = 0;      // Hz; for noise the sample-and-hold rate (0 = a new value every sample)
@@ -26,10 +29,10 @@ struct LayerSpec {
     double duration = 0;  // seconds, envelope included
     double attack = 0.005, decay = 0, sustain = 1, release = 0.02; // seconds, except sustain (level)
     double volume = 1;
-    double duty = 0.5;   // square waves: share of the cycle spent high
-    double detune = 0;   // cents
-    double ratio = 1;    // instruments: frequency as a multiple of the note's
-    double lowpass = 0;  // cutoff in Hz; 0 = off
+    double duty = 0.5;     // square waves: share of the cycle spent high
+    double detune = 0;     // cents
+    double ratio = 1;      // instruments: frequency as a multiple of the note's
+    double lowpass = 0;    // cutoff in Hz; 0 = off
     double lowpassEnd = 0; // cutoff reached at the layer's end; 0 = fixed
     double resonance = 0.707;
     double highpass = 0; // cutoff in Hz; 0 = off
@@ -41,7 +44,7 @@ struct LayerSpec {
 struct NoteEvent {
     double beat = 0;
     double beats = 0;
-    std::vector<double> freqs; // one per chord tone; empty for a rest
+    std::vector<double> freqs; // one per chord tone (at most kMaxChordTones); empty for a rest
     double velocity = 1;
 };
 
@@ -76,5 +79,8 @@ double noteFrequency(std::string_view name);
 
 // Longest clip the synthesiser accepts, so a typo cannot ask for gigabytes.
 inline constexpr double kMaxClipSeconds = 120.0;
+
+// Most tones one chord may hold (they share one filter and envelope when rendered).
+inline constexpr std::size_t kMaxChordTones = 8;
 
 } // namespace mk

@@ -41,12 +41,14 @@ InputAction* ActionAsset::findAction(std::string_view nameOrId) const {
 
 void ActionAsset::enable() {
     const std::weak_ptr<char> life = life_;
-    for (std::size_t i = 0; !life.expired() && i < maps_.size(); ++i) maps_[i]->enable();
+    for (std::size_t i = 0; !life.expired() && i < maps_.size(); ++i)
+        maps_[i]->enable();
 }
 
 void ActionAsset::disable() {
     const std::weak_ptr<char> life = life_;
-    for (std::size_t i = 0; !life.expired() && i < maps_.size(); ++i) maps_[i]->disable();
+    for (std::size_t i = 0; !life.expired() && i < maps_.size(); ++i)
+        maps_[i]->disable();
 }
 
 int ActionAsset::findControlSchemeIndex(std::string_view name) const {
@@ -55,19 +57,23 @@ int ActionAsset::findControlSchemeIndex(std::string_view name) const {
     return -1;
 }
 
-bool ActionAsset::contains(const InputAction& action) const { return &action.map().asset() == this; }
+bool ActionAsset::contains(const InputAction& action) const {
+    return &action.map().asset() == this;
+}
 
 std::vector<InputAction*> ActionAsset::actions() const {
     std::vector<InputAction*> out;
     for (const auto& m : maps_)
-        for (const auto& a : m->actions()) out.push_back(a.get());
+        for (const auto& a : m->actions())
+            out.push_back(a.get());
     return out;
 }
 
 std::vector<const InputBinding*> ActionAsset::bindings() const {
     std::vector<const InputBinding*> out;
     for (const auto& m : maps_)
-        for (const auto& b : m->bindings()) out.push_back(&b);
+        for (const auto& b : m->bindings())
+            out.push_back(&b);
     return out;
 }
 

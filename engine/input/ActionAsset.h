@@ -33,7 +33,7 @@ struct BindingMatch {
 };
 
 class ActionAsset {
-public:
+  public:
     // Builds the asset; nullptr with `error` set when the text is no usable description.
     static std::unique_ptr<ActionAsset> fromJson(std::string_view text, std::string* error = nullptr);
     ~ActionAsset(); // leaves its input system
@@ -66,7 +66,7 @@ public:
 
     InputSystem* system() const { return system_; }
 
-private:
+  private:
     friend class InputSystem;
     friend class AssetBuilder;
     ActionAsset();

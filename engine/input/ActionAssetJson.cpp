@@ -32,12 +32,14 @@ int partDirection(std::string_view name) {
 }
 
 // "2DVector(mode=2)" is a 2DVector.
-std::string compositeKind(std::string_view path) { return lowerAscii(path.substr(0, path.find('('))); }
+std::string compositeKind(std::string_view path) {
+    return lowerAscii(path.substr(0, path.find('(')));
+}
 
 } // namespace
 
 class AssetBuilder {
-public:
+  public:
     explicit AssetBuilder(std::string* error) : error_(error) {}
 
     std::unique_ptr<ActionAsset> build(std::string_view description) {
@@ -56,11 +58,12 @@ public:
         for (const Json& m : *maps)
             if (!addMap(*asset, m)) return nullptr;
         if (const Json* schemes = list(doc, "controlSchemes"))
-            for (const Json& s : *schemes) addScheme(*asset, s);
+            for (const Json& s : *schemes)
+                addScheme(*asset, s);
         return asset;
     }
 
-private:
+  private:
     // Records why the description is unusable; false, so callers can return it.
     bool reject(std::string message) {
         if (error_) *error_ = std::move(message);
@@ -99,10 +102,14 @@ private:
         action->name_ = name;
         action->id_ = text(a, "id");
         const std::string type = text(a, "type");
-        if (equalsIgnoreCase(type, "Button")) action->type_ = InputActionType::Button;
-        else if (equalsIgnoreCase(type, "PassThrough")) action->type_ = InputActionType::PassThrough;
-        else if (equalsIgnoreCase(type, "Value")) action->type_ = InputActionType::Value;
-        else logWarning("input action \"" + name + "\" has unknown type \"" + type + "\"; taken as Value");
+        if (equalsIgnoreCase(type, "Button"))
+            action->type_ = InputActionType::Button;
+        else if (equalsIgnoreCase(type, "PassThrough"))
+            action->type_ = InputActionType::PassThrough;
+        else if (equalsIgnoreCase(type, "Value"))
+            action->type_ = InputActionType::Value;
+        else
+            logWarning("input action \"" + name + "\" has unknown type \"" + type + "\"; taken as Value");
         action->expectedControlType_ = text(a, "expectedControlType");
         action->processors_ = text(a, "processors");
         action->interactions_ = text(a, "interactions");
@@ -130,7 +137,8 @@ private:
     static Control control(const InputBinding& b, const ActionMap& map) {
         const ParsedControl parsed = parseControlPath(b.path);
         if (!parsed.recognized)
-            logWarning("input map \"" + map.name_ + "\": control path \"" + b.path + "\" names no control we have");
+            logWarning("input map \"" + map.name_ + "\": control path \"" + b.path +
+                       "\" names no control we have");
         return parsed.control;
     }
 
@@ -148,7 +156,8 @@ private:
                 owner->bindings_.push_back(&b);
                 const int direction = partDirection(b.name);
                 if (direction < 0) {
-                    logWarning("input map \"" + map.name_ + "\": composite part \"" + b.name + "\" is no direction");
+                    logWarning("input map \"" + map.name_ + "\": composite part \"" + b.name +
+                               "\" is no direction");
                     continue;
                 }
                 owner->units_.back().parts.push_back({direction, control(b, map), &b});
@@ -157,8 +166,8 @@ private:
             compositeOwner = nullptr;
             InputAction* action = map.findAction(b.action);
             if (!action) {
-                logWarning("input map \"" + map.name_ + "\": binding \"" + b.path + "\" names no action \"" + b.action +
-                           "\"");
+                logWarning("input map \"" + map.name_ + "\": binding \"" + b.path + "\" names no action \"" +
+                           b.action + "\"");
                 continue;
             }
             action->bindings_.push_back(&b);
@@ -169,7 +178,8 @@ private:
                 unit.composite = kind == "dpad" || kind == "2dvector" ? InputAction::Composite::Vector2
                                                                       : InputAction::Composite::Unknown;
                 if (unit.composite == InputAction::Composite::Unknown)
-                    logWarning("input map \"" + map.name_ + "\": composite kind \"" + b.path + "\" is unknown");
+                    logWarning("input map \"" + map.name_ + "\": composite kind \"" + b.path +
+                               "\" is unknown");
                 unit.last = ActionValue::vector({});
                 compositeOwner = action;
             } else {

@@ -21,12 +21,14 @@ InputAction* ActionMap::findAction(std::string_view nameOrId) const {
 // Enabling and disabling may deliver notices, and a subscriber may destroy the asset.
 void ActionMap::enable() {
     const std::weak_ptr<char> life = life_;
-    for (std::size_t i = 0; !life.expired() && i < actions_.size(); ++i) actions_[i]->enable();
+    for (std::size_t i = 0; !life.expired() && i < actions_.size(); ++i)
+        actions_[i]->enable();
 }
 
 void ActionMap::disable() {
     const std::weak_ptr<char> life = life_;
-    for (std::size_t i = 0; !life.expired() && i < actions_.size(); ++i) actions_[i]->disable();
+    for (std::size_t i = 0; !life.expired() && i < actions_.size(); ++i)
+        actions_[i]->disable();
 }
 
 bool ActionMap::enabled() const {

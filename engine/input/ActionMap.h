@@ -11,7 +11,7 @@ namespace mk {
 class ActionAsset;
 
 class ActionMap {
-public:
+  public:
     ActionMap(const ActionMap&) = delete;
     ActionMap& operator=(const ActionMap&) = delete;
 
@@ -28,7 +28,7 @@ public:
     void disable();
     bool enabled() const; // true while any of its actions is enabled
 
-private:
+  private:
     friend class ActionAsset;
     friend class AssetBuilder;
     ActionMap() = default;

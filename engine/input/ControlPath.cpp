@@ -6,16 +6,19 @@
 namespace mk {
 namespace {
 
-ParsedControl make(ControlKind kind, int index = 0) { return {{kind, {}, index}, true}; }
-ParsedControl unknownControl() { return {{}, false}; }
+ParsedControl make(ControlKind kind, int index = 0) {
+    return {{kind, {}, index}, true};
+}
+ParsedControl unknownControl() {
+    return {{}, false};
+}
 
 ParsedControl mouseControl(const std::string& c) {
-    if (c == "leftbutton" || c == "press") return make(ControlKind::MouseButton, int(MouseButton::Left));
+    if (c == "leftbutton") return make(ControlKind::MouseButton, int(MouseButton::Left));
     if (c == "rightbutton") return make(ControlKind::MouseButton, int(MouseButton::Right));
     if (c == "middlebutton") return make(ControlKind::MouseButton, int(MouseButton::Middle));
     if (c == "position") return make(ControlKind::MousePosition);
     if (c == "scroll") return make(ControlKind::MouseScroll);
-    if (c == "delta") return make(ControlKind::PointerDelta);
     return unknownControl();
 }
 
@@ -57,7 +60,6 @@ ParsedControl gamepadControl(const std::string& c) {
 ParsedControl touchControl(const std::string& c) {
     if (c == "press" || c == "primarytouch/press") return make(ControlKind::TouchPress);
     if (c == "position" || c == "primarytouch/position") return make(ControlKind::TouchPosition);
-    if (c == "delta" || c == "primarytouch/delta") return make(ControlKind::TouchDelta);
     if (c == "primarytouch/tap") return make(ControlKind::TouchTap);
     if (c == "touch*/press") return make(ControlKind::AnyTouchPress);
     if (c == "touch*/position") return make(ControlKind::AnyTouchPosition);
@@ -72,7 +74,8 @@ ParsedControl parseControlPath(std::string_view path) {
     std::string control;
     if (p.size() > 2 && p[0] == '<') {
         const auto close = p.find('>');
-        if (close == std::string::npos || close + 1 >= p.size() || p[close + 1] != '/') return unknownControl();
+        if (close == std::string::npos || close + 1 >= p.size() || p[close + 1] != '/')
+            return unknownControl();
         layout = p.substr(1, close - 1);
         control = p.substr(close + 2);
     } else if (p.rfind("*/", 0) == 0) {

@@ -22,20 +22,19 @@ enum class ControlKind {
     MouseButton,
     MousePosition,
     MouseScroll,
-    PointerDelta,      // mouse motion and primary-touch motion of this frame
+    PointerDelta, // mouse motion and primary-touch motion of this frame
     PadButton,
     PadTrigger,        // index 0 left, 1 right: the button or the axis, whichever is further
     PadStick,          // index 0 left, 1 right; y up
     PadStickDirection, // index = stick * 4 + direction (0 up, 1 down, 2 left, 3 right)
     PadDpad,
-    TouchPress,        // the primary touch is down
-    TouchPosition,     // the primary touch's last position
-    TouchDelta,
-    TouchTap,          // the primary touch has just been lifted without travelling
+    TouchPress,    // the primary touch is down
+    TouchPosition, // the primary touch's last position
+    TouchTap,      // the primary touch has just been lifted without travelling
     AnyTouchPress,
-    AnyTouchPosition,  // the position of whichever touch changed last
-    Submit,            // enter or a gamepad's south button
-    Cancel             // escape or a gamepad's east button
+    AnyTouchPosition, // the position of whichever touch changed last
+    Submit,           // enter or a gamepad's south button
+    Cancel            // escape or a gamepad's east button
 };
 
 struct Control {

@@ -11,9 +11,13 @@ bool allowed(const DeviceFilter& filter, const char* layout, int id = 0) {
     return std::find(filter->begin(), filter->end(), InputDevice{layout, id}) != filter->end();
 }
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
-ActionValue scalar(bool on) { return ActionValue::scalar(on ? 1.0f : 0.0f); }
+ActionValue scalar(bool on) {
+    return ActionValue::scalar(on ? 1.0f : 0.0f);
+}
 
 // Digital directions combine into a vector no longer than 1.
 Vec2 normalizedDirections(bool up, bool down, bool left, bool right) {
@@ -32,12 +36,6 @@ void DeviceState::beginFrame() {
     touchDelta_ = {};
 }
 
-const DeviceState::Gamepad* DeviceState::findPad(int id) const {
-    for (const auto& p : gamepads_)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
 DeviceState::Gamepad& DeviceState::pad(int id) {
     for (auto& p : gamepads_)
         if (p.id == id) return p;
@@ -45,7 +43,9 @@ DeviceState::Gamepad& DeviceState::pad(int id) {
     return gamepads_.back();
 }
 
-void DeviceState::addGamepad(int id) { pad(id); }
+void DeviceState::addGamepad(int id) {
+    pad(id);
+}
 
 void DeviceState::removeGamepad(int id) {
     std::erase_if(gamepads_, [id](const Gamepad& p) { return p.id == id; });
@@ -95,8 +95,10 @@ bool DeviceState::apply(const InputEvent& e) {
             primaryFinger_ = e.device;
             primaryPosition_ = e.position;
         }
-        if (Touch* t = findTouch(e.device)) *t = Touch{e.device, e.position, e.position, false};
-        else touches_.push_back(Touch{e.device, e.position, e.position, false});
+        if (Touch* t = findTouch(e.device))
+            *t = Touch{e.device, e.position, e.position, false};
+        else
+            touches_.push_back(Touch{e.device, e.position, e.position, false});
         lastTouchPosition_ = e.position;
         break;
     }
@@ -151,7 +153,7 @@ bool DeviceState::apply(const InputEvent& e) {
 Vec2 DeviceState::stick(const Gamepad& p, int which) const {
     const auto x = std::size_t(which == 0 ? GamepadAxis::LeftX : GamepadAxis::RightX);
     const auto y = std::size_t(which == 0 ? GamepadAxis::LeftY : GamepadAxis::RightY);
-    Vec2 v{p.axes[x], -p.axes[y]};
+    const Vec2 v{p.axes[x], p.axes[y]};
     const float len = length(v);
     if (len < kStickDeadZone) return {};
     return len > 1.0f ? v * (1.0f / len) : v;
@@ -202,7 +204,8 @@ ActionValue DeviceState::read(const Control& c, const DeviceFilter& filter) cons
         return padButton(GamepadButton(c.index));
     case ControlKind::PadTrigger:
         return strongestPad(filter, [&c](const Gamepad& p) {
-            const auto b = std::size_t(c.index == 0 ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger);
+            const auto b =
+                std::size_t(c.index == 0 ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger);
             const auto a = std::size_t(c.index == 0 ? GamepadAxis::TriggerLeft : GamepadAxis::TriggerRight);
             return ActionValue::scalar(std::max(p.buttons[b] ? 1.0f : 0.0f, std::max(0.0f, p.axes[a])));
         });
@@ -220,8 +223,6 @@ ActionValue DeviceState::read(const Control& c, const DeviceFilter& filter) cons
         return scalar(touch && primaryFinger_.has_value());
     case ControlKind::TouchPosition:
         return ActionValue::vector(touch ? primaryPosition_ : Vec2{});
-    case ControlKind::TouchDelta:
-        return ActionValue::vector(touch ? touchDelta_ : Vec2{});
     case ControlKind::TouchTap:
         return scalar(touch && tap_);
     case ControlKind::AnyTouchPress:

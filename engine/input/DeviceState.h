@@ -18,14 +18,14 @@ inline constexpr float kStickDeadZone = 0.125f;
 inline constexpr float kTapRadius = 10.0f;
 
 class DeviceState {
-public:
+  public:
     static constexpr int kButtonCount = 16;
     static constexpr int kAxisCount = 6;
 
     struct Gamepad {
         int id = 0;
         std::array<bool, kButtonCount> buttons{};
-        std::array<float, kAxisCount> axes{}; // as the host gives them: stick y positive downwards
+        std::array<float, kAxisCount> axes{}; // as the host gives them: stick y positive upwards
     };
     struct Touch {
         int finger = 0;
@@ -46,13 +46,10 @@ public:
     bool mouseHeld(MouseButton b) const { return mouseHeld_[std::size_t(b)]; }
     bool mousePressedThisFrame(MouseButton b) const { return mousePressed_[std::size_t(b)]; }
     bool mouseReleasedThisFrame(MouseButton b) const { return mouseReleased_[std::size_t(b)]; }
-    const std::vector<Gamepad>& gamepads() const { return gamepads_; }
-    bool hasGamepad(int id) const { return findPad(id) != nullptr; }
     void addGamepad(int id);
     void removeGamepad(int id);
 
-private:
-    const Gamepad* findPad(int id) const;
+  private:
     Gamepad& pad(int id);
     Vec2 stick(const Gamepad& pad, int which) const;
     Vec2 dpad(const Gamepad& pad) const;

@@ -5,9 +5,13 @@
 namespace mk {
 namespace {
 
-bool inProgress(InputActionPhase p) { return p == InputActionPhase::Started || p == InputActionPhase::Performed; }
+bool inProgress(InputActionPhase p) {
+    return p == InputActionPhase::Started || p == InputActionPhase::Performed;
+}
 
-ActionValue atRest(ActionValue v) { return {v.kind, {}}; }
+ActionValue atRest(ActionValue v) {
+    return {v.kind, {}};
+}
 
 } // namespace
 

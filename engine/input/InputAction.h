@@ -14,7 +14,7 @@ class ActionMap;
 class DeviceState;
 
 class InputAction {
-public:
+  public:
     using ActionNotice = Notice<const CallbackContext&>;
 
     InputAction(const InputAction&) = delete;
@@ -45,7 +45,7 @@ public:
     // The action's bindings in stored order, composites followed by their parts.
     const std::vector<const InputBinding*>& bindings() const { return bindings_; }
 
-private:
+  private:
     friend class ActionAsset;
     friend class AssetBuilder;
     friend class InputSystem;

@@ -31,7 +31,8 @@ bool InputBinding::matches(const InputBinding& mask, bool ungroupedMatches) cons
     if (!wanted.empty()) {
         if (ungroupedMatches && groupList().empty()) return true;
         bool any = false;
-        for (auto g : wanted) any = any || inGroup(g);
+        for (auto g : wanted)
+            any = any || inGroup(g);
         if (!any) return false;
     }
     return true;

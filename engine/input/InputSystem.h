@@ -3,7 +3,7 @@
 // attached asset, on the caller's thread. Also keeps the frame's mouse for code that reads it.
 //
 // Conventions of the events it reads: positions and motion in window pixels as the host gives
-// them (y down); gamepad stick y axes positive downwards (actions see stick up as +y); triggers
+// them (y down); gamepad stick y axes positive upwards, as composites and the d-pad are; triggers
 // 0..1 as an axis or as a button; DeviceAdded/DeviceRemoved name gamepads by instance number.
 #include "engine/input/ControlPath.h"
 #include "engine/input/DeviceState.h"
@@ -16,7 +16,7 @@ namespace mk {
 class ActionAsset;
 
 class InputSystem {
-public:
+  public:
     InputSystem();
     ~InputSystem(); // attached assets are left detached, never dangling
     InputSystem(const InputSystem&) = delete;
@@ -42,7 +42,7 @@ public:
     bool mousePressedThisFrame(MouseButton b) const { return state_.mousePressedThisFrame(b); }
     bool mouseReleasedThisFrame(MouseButton b) const { return state_.mouseReleasedThisFrame(b); }
 
-private:
+  private:
     friend class ActionAsset;
     void forget(ActionAsset& asset); // a dying asset leaves without notices
     void dispatch();

@@ -25,7 +25,9 @@ struct ActionValue {
 
     static ActionValue scalar(float f) { return {Kind::Float, {f, 0}}; }
     static ActionValue vector(Vec2 p) { return {Kind::Vector2, p}; }
-    float magnitude() const { return kind == Kind::Float ? std::fabs(v.x) : std::sqrt(v.x * v.x + v.y * v.y); }
+    float magnitude() const {
+        return kind == Kind::Float ? std::fabs(v.x) : std::sqrt(v.x * v.x + v.y * v.y);
+    }
     bool operator==(const ActionValue&) const = default;
 };
 

@@ -7,28 +7,23 @@
 namespace mk {
 
 template <class... Args> class Notice {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
-    // Subscribes a callback; `owner` lets an object take its subscription away by identity.
-    // Returns a token for remove().
-    int add(Callback callback, const void* owner = nullptr) {
+    // Subscribes a callback; returns a token for remove().
+    int add(Callback callback) {
         const int token = nextToken_++;
-        entries_.push_back(std::make_shared<Entry>(Entry{token, owner, std::move(callback), true}));
+        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(callback), true}));
         return token;
     }
 
     bool remove(int token) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if ((*it)->token == token) return erase(it);
-        return false;
-    }
-
-    // Takes away the owner's most recent subscription (one, like removing one delegate).
-    bool removeOwner(const void* owner) {
-        if (!owner) return false;
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-            if ((*it)->owner == owner) return erase(std::next(it).base());
+            if ((*it)->token == token) {
+                (*it)->active = false;
+                entries_.erase(it);
+                return true;
+            }
         return false;
     }
 
@@ -42,18 +37,12 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
-private:
+  private:
     struct Entry {
         int token;
-        const void* owner;
         Callback callback;
         bool active;
     };
-    bool erase(typename std::vector<std::shared_ptr<Entry>>::iterator it) {
-        (*it)->active = false;
-        entries_.erase(it);
-        return true;
-    }
     std::vector<std::shared_ptr<Entry>> entries_;
     int nextToken_ = 1;
 };

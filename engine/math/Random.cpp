@@ -22,6 +22,8 @@ float Random::range(float a, float b) {
     return std::uniform_real_distribution<float>(a, b)(engine_);
 }
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_);
+}
 
 } // namespace mk

@@ -6,7 +6,7 @@
 namespace mk {
 
 class Random {
-public:
+  public:
     static Random& shared();
     void seed(std::uint32_t value) { engine_.seed(value); }
     // A whole number from a up to b - 1; a when b <= a.
@@ -17,7 +17,7 @@ public:
     float range(float a, float b);
     float value(); // 0..1
 
-private:
+  private:
     Random() : engine_(std::random_device{}()) {}
     std::mt19937 engine_;
 };

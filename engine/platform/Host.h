@@ -51,6 +51,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
+    float scaleX = 1; // horizontal squeeze of the laid-out text (a card turning edge-on)
 };
 
 struct DrawCommand {
@@ -60,7 +61,7 @@ struct DrawCommand {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void draw(const std::vector<DrawCommand>& commands, Color clear) = 0;
     // Size in pixels of a text laid out without wrapping; used for best fit.
@@ -78,7 +79,7 @@ struct ClipData {
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Plays a clip; returns a voice number (0 = not played).
     virtual int play(const ClipData& clip, float volume, bool loop, const std::string& group) = 0;
@@ -89,8 +90,22 @@ public:
 
 // ---- Input -----------------------------------------------------------------------------------
 enum class GamepadButton {
-    South, East, West, North, LeftShoulder, RightShoulder, LeftStick, RightStick,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Start, Back, LeftTrigger, RightTrigger
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Start,
+    Back,
+    LeftTrigger,
+    RightTrigger
 };
 // Sticks read -1..1 with up and right positive; triggers read 0..1.
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
@@ -98,25 +113,34 @@ enum class MouseButton { Left, Right, Middle };
 
 struct InputEvent {
     enum class Kind {
-        MouseMove, MouseDown, MouseUp, MouseWheel,
-        KeyDown, KeyUp,
-        TouchDown, TouchMove, TouchUp,
-        GamepadDown, GamepadUp, GamepadAxisMove,
-        DeviceAdded, DeviceRemoved,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseWheel,
+        KeyDown,
+        KeyUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        GamepadDown,
+        GamepadUp,
+        GamepadAxisMove,
+        DeviceAdded,
+        DeviceRemoved,
         Quit
     } kind = Kind::MouseMove;
-    Vec2 position;        // screen pixels of the window (mouse, touch)
-    Vec2 delta;           // motion or wheel
+    Vec2 position; // screen pixels of the window (mouse, touch)
+    Vec2 delta;    // motion or wheel
     MouseButton mouseButton = MouseButton::Left;
-    std::string key;      // key name as the input paths write it: "w", "upArrow", "space", "enter", "1"
+    std::string key; // key name as the input paths write it: "w", "upArrow", "space", "enter", "1"
     GamepadButton button = GamepadButton::South;
     GamepadAxis axis = GamepadAxis::LeftX;
-    float value = 0;      // axis value -1..1
-    int device = 0;       // touch finger or gamepad instance
+    float value = 0; // axis value -1..1
+    int device = 0;  // touch finger or gamepad instance
 };
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void poll(std::vector<InputEvent>& out) = 0;
     virtual void setSystemCursorVisible(bool visible) = 0;
@@ -128,7 +152,7 @@ struct DisplayMode {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual std::filesystem::path dataDir() const = 0;    // per-user save folder, created
     virtual std::filesystem::path contentDir() const = 0; // content/ of the game
@@ -136,7 +160,7 @@ public:
     virtual bool isHandheld() const = 0;                  // phone or tablet
     virtual std::string deviceLanguage() const = 0;       // ISO code such as "en", "zh", "pt"
     virtual std::vector<DisplayMode> displayModes() const = 0;
-    virtual Vec2 windowSize() const = 0;                  // pixels of the drawable window
+    virtual Vec2 windowSize() const = 0; // pixels of the drawable window
     // Window pixels (as input events carry them) to pixels of the 1920 x 1080 canvas letterboxed
     // (scaled to fit, centred) into the window.
     virtual Vec2 windowToCanvas(Vec2 p) const {
@@ -152,8 +176,8 @@ public:
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
     virtual void releaseUnusedAssets() {}
-    virtual double realTime() const = 0;                  // seconds since start, never scaled
-    virtual void waitForFrame(int targetFps) = 0;         // paces the main loop
+    virtual double realTime() const = 0;          // seconds since start, never scaled
+    virtual void waitForFrame(int targetFps) = 0; // paces the main loop
     virtual bool isDesktopBuild() const { return true; }
 };
 

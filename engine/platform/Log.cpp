@@ -13,9 +13,15 @@ LogSink& sink() {
 }
 } // namespace
 
-void logInfo(std::string_view m) { sink()(LogLevel::Info, m); }
-void logWarning(std::string_view m) { sink()(LogLevel::Warning, m); }
-void logError(std::string_view m) { sink()(LogLevel::Error, m); }
+void logInfo(std::string_view m) {
+    sink()(LogLevel::Info, m);
+}
+void logWarning(std::string_view m) {
+    sink()(LogLevel::Warning, m);
+}
+void logError(std::string_view m) {
+    sink()(LogLevel::Error, m);
+}
 
 LogSink setLogSink(LogSink s) {
     LogSink old = sink();
@@ -26,7 +32,9 @@ LogSink setLogSink(LogSink s) {
 LogCapture::LogCapture() {
     previous_ = setLogSink([this](LogLevel, std::string_view m) { lines_.emplace_back(m); });
 }
-LogCapture::~LogCapture() { setLogSink(previous_); }
+LogCapture::~LogCapture() {
+    setLogSink(previous_);
+}
 bool LogCapture::contains(std::string_view part) const {
     for (const auto& l : lines_)
         if (l.find(part) != std::string::npos) return true;

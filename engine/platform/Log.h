@@ -20,7 +20,7 @@ LogSink setLogSink(LogSink sink);
 
 // Collects log lines while it lives; tests use it to read what was logged.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -29,7 +29,7 @@ public:
     bool contains(std::string_view part) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     LogSink previous_;
 };

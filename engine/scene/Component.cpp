@@ -4,9 +4,13 @@
 
 namespace mk {
 
-Component::~Component() { anchor_->alive = false; }
+Component::~Component() {
+    anchor_->alive = false;
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

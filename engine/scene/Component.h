@@ -10,7 +10,7 @@ class SceneObject;
 class Engine;
 
 class Component {
-public:
+  public:
     Component() : anchor_(std::make_shared<Anchor>()) {}
     virtual ~Component();
     Component(const Component&) = delete;
@@ -29,7 +29,7 @@ public:
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
 
-protected:
+  protected:
     // Lifecycle hooks, in the order the engine calls them.
     virtual void awake() {}
     virtual void onEnable() {}
@@ -38,7 +38,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     SceneObject* object_ = nullptr;

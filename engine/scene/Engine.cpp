@@ -1,4 +1,5 @@
 #include "engine/scene/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,7 @@ Engine*& currentEngine() {
 
 Engine::Engine(Host& host)
     : host_(host), routines_(clock_), tweens_(std::make_unique<TweenRunner>()),
-      pointer_(std::make_unique<PointerEvents>(*this)) {
+      pointer_(std::make_unique<PointerEvents>(*this)), input_(std::make_unique<InputSystem>()) {
     currentEngine() = this;
     RoutineScheduler::current() = &routines_;
     lastRealTime_ = host_.platform().realTime();
@@ -26,12 +27,17 @@ Engine::Engine(Host& host)
 Engine::~Engine() {
     // Tear the scene down with its hooks, so components can let go of what they hold.
     inFrame_ = true;
-    while (!roots_.empty()) destroyNow(roots_.back().get());
+    while (!roots_.empty())
+        destroyNow(roots_.back().get());
     if (currentEngine() == this) currentEngine() = nullptr;
 }
 
-Engine& Engine::current() { return *currentEngine(); }
-bool Engine::hasCurrent() { return currentEngine() != nullptr; }
+Engine& Engine::current() {
+    return *currentEngine();
+}
+bool Engine::hasCurrent() {
+    return currentEngine() != nullptr;
+}
 
 // ---- objects ----
 
@@ -53,11 +59,15 @@ SceneObject* Engine::spawn(std::unique_ptr<SceneObject> tree, SceneObject* paren
 
 void Engine::markLive(SceneObject& object) {
     object.live_ = true;
-    for (auto& c : object.components_) registerComponent(c.get());
-    for (auto& ch : object.children_) markLive(*ch);
+    for (auto& c : object.components_)
+        registerComponent(c.get());
+    for (auto& ch : object.children_)
+        markLive(*ch);
 }
 
-void Engine::registerComponent(Component* component) { registry_.emplace_back(component, component->anchor_); }
+void Engine::registerComponent(Component* component) {
+    registry_.emplace_back(component, component->anchor_);
+}
 
 SceneObject* Engine::instantiate(const Prefab& prefab, SceneObject* parent) {
     return spawn(prefab.build(), parent);
@@ -120,7 +130,8 @@ void Engine::callDestroy(SceneObject& object) {
         routines_.stopAllOf(c);
         if (c->awoken_) c->onDestroy();
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) callDestroy(*object.children_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        callDestroy(*object.children_[i]);
 }
 
 void Engine::destroy(SceneObject* object) {
@@ -155,7 +166,8 @@ void Engine::destroyNow(SceneObject* object) {
     if (object->parent_) {
         owned = object->parent_->detachChild(object);
     } else {
-        auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == object; });
+        auto it =
+            std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == object; });
         if (it != roots_.end()) {
             owned = std::move(*it);
             roots_.erase(it);
@@ -166,7 +178,8 @@ void Engine::destroyNow(SceneObject* object) {
 
 void Engine::keepOnLoad(SceneObject* object) {
     if (!object) return;
-    while (object->parent_) object = object->parent_; // only whole root trees survive loads
+    while (object->parent_)
+        object = object->parent_; // only whole root trees survive loads
     object->keepOnLoad_ = true;
 }
 
@@ -203,7 +216,9 @@ SceneObject* Engine::findWithTag(const std::string& tag) const {
 
 // ---- scenes ----
 
-void Engine::registerScene(int number, SceneBuilder builder) { builders_[number] = std::move(builder); }
+void Engine::registerScene(int number, SceneBuilder builder) {
+    builders_[number] = std::move(builder);
+}
 
 std::shared_ptr<SceneLoad> Engine::loadScene(int number) {
     auto load = std::make_shared<SceneLoad>();
@@ -293,8 +308,10 @@ void Engine::handleInput(const std::vector<InputEvent>& events) {
         }
     }
     pointerCanvas_ = screenToCanvas(pointerScreen_);
+    input_->feed(events);
     auto listeners = inputListeners_;
-    for (auto& [id, l] : listeners) l(events);
+    for (auto& [id, l] : listeners)
+        l(events);
     pointer_->dispatch(pointerCanvas_, pressedThisFrame_, releasedThisFrame_, known);
 }
 
@@ -303,7 +320,8 @@ void Engine::handleInput(const std::vector<InputEvent>& events) {
 void Engine::forEachInDrawOrder(const std::function<void(SceneObject&)>& visit) const {
     std::vector<SceneObject*> order;
     order.reserve(roots_.size());
-    for (const auto& r : roots_) order.push_back(r.get());
+    for (const auto& r : roots_)
+        order.push_back(r.get());
     std::stable_sort(order.begin(), order.end(), [](SceneObject* a, SceneObject* b) {
         auto* ca = a->getComponent<Canvas>();
         auto* cb = b->getComponent<Canvas>();
@@ -312,9 +330,11 @@ void Engine::forEachInDrawOrder(const std::function<void(SceneObject&)>& visit) 
     std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         if (!o.activeSelf()) return;
         visit(o);
-        for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
+        for (std::size_t i = 0; i < o.children().size(); ++i)
+            walk(*o.children()[i]);
     };
-    for (SceneObject* r : order) walk(*r);
+    for (SceneObject* r : order)
+        walk(*r);
 }
 
 void Engine::collectDrawCommands(std::vector<DrawCommand>& out) const {
@@ -353,7 +373,8 @@ void Engine::endOfFrame() {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         std::vector<Ref<SceneObject>> refs;
-        for (auto* o : batch) refs.emplace_back(o, o->anchor_);
+        for (auto* o : batch)
+            refs.emplace_back(o, o->anchor_);
         for (auto& r : refs)
             if (r) destroyNow(r.get());
     }
@@ -385,7 +406,9 @@ void Engine::frame(double deltaSeconds) {
     inFrame_ = false;
 }
 
-bool Engine::quitting() const { return host_.platform().quitRequested(); }
+bool Engine::quitting() const {
+    return host_.platform().quitRequested();
+}
 
 void Engine::run(int maxFrames, const std::function<void(int)>& afterFrame) {
     lastRealTime_ = host_.platform().realTime();

@@ -14,6 +14,7 @@ namespace mk {
 
 class TweenRunner;
 class PointerEvents;
+class InputSystem;
 
 // A scene load requested in the background; done once the new scene is built.
 struct SceneLoad {
@@ -22,7 +23,7 @@ struct SceneLoad {
 };
 
 class Engine {
-public:
+  public:
     static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
     static constexpr float kPixelsPerUnit = 108; // the view is 10 world units high
 
@@ -41,12 +42,15 @@ public:
     RoutineScheduler& routines() { return routines_; }
     TweenRunner& tweens() { return *tweens_; }
     PointerEvents& pointer() { return *pointer_; }
+    // The input-action system, fed with each frame's events before the input listeners.
+    InputSystem& input() { return *input_; }
 
     // ---- objects ----
     // Makes a built tree live as a root (or under `parent`), waking its components.
     SceneObject* spawn(std::unique_ptr<SceneObject> tree, SceneObject* parent = nullptr);
     SceneObject* instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
-    SceneObject* instantiate(const Prefab& prefab, Vec3 position, Vec3 rotation, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const Prefab& prefab, Vec3 position, Vec3 rotation,
+                             SceneObject* parent = nullptr);
     // Destroyed at the end of the frame, with its children; Refs to it read empty from then on.
     void destroy(SceneObject* object);
     void destroy(SceneObject* object, float afterSeconds);
@@ -101,7 +105,7 @@ public:
     void registerComponent(Component* component);
     void deliverActivation(SceneObject& object, bool nowActive);
 
-private:
+  private:
     void startPass();
     void updatePass();
     void endOfFrame();
@@ -116,6 +120,7 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<PointerEvents> pointer_;
+    std::unique_ptr<InputSystem> input_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::pair<Component*, AnchorPtr>> registry_;
     std::vector<SceneObject*> pendingDestroy_;

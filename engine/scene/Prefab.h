@@ -8,7 +8,7 @@
 namespace mk {
 
 class Prefab {
-public:
+  public:
     using Build = std::function<std::unique_ptr<SceneObject>()>;
     Prefab() = default;
     Prefab(std::string name, Build build)
@@ -25,7 +25,7 @@ public:
     bool operator==(const Prefab& o) const { return state_ == o.state_; }
     const void* identity() const { return state_.get(); }
 
-private:
+  private:
     struct State {
         std::string name;
         Build build;

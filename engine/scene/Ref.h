@@ -11,19 +11,18 @@ struct Anchor {
 using AnchorPtr = std::shared_ptr<Anchor>;
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target, AnchorPtr anchor) : target_(target), anchor_(std::move(anchor)) {}
     // Any object or component carries its own anchor.
+    template <class U> Ref(U* target) requires requires(U* u) {
+        u->anchor();
+    } : target_(target), anchor_(target ? target->anchor() : nullptr) {
+    }
     template <class U>
-    Ref(U* target)
-        requires requires(U* u) { u->anchor(); }
-        : target_(target), anchor_(target ? target->anchor() : nullptr) {}
-    template <class U>
-    Ref(const Ref<U>& other)
-        requires std::is_convertible_v<U*, T*>
-        : target_(other.rawUnchecked()), anchor_(other.anchorPtr()) {}
+    Ref(const Ref<U>& other) requires std::is_convertible_v<U*, T*> : target_(other.rawUnchecked()),
+                                                                      anchor_(other.anchorPtr()) {}
 
     T* get() const { return valid() ? target_ : nullptr; }
     T* operator->() const { return get(); }
@@ -40,7 +39,7 @@ public:
     T* rawUnchecked() const { return target_; }
     const AnchorPtr& anchorPtr() const { return anchor_; }
 
-private:
+  private:
     T* target_ = nullptr;
     AnchorPtr anchor_;
 };

@@ -9,7 +9,8 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)), anchor_(std:
 SceneObject::~SceneObject() {
     anchor_->alive = false;
     children_.clear();
-    for (auto& c : components_) c->anchor_->alive = false;
+    for (auto& c : components_)
+        c->anchor_->alive = false;
     components_.clear();
 }
 
@@ -24,7 +25,8 @@ void SceneObject::setActive(bool active) {
     bool wasActive = activeInHierarchy();
     active_ = active;
     bool nowActive = activeInHierarchy();
-    if (live_ && wasActive != nowActive && Engine::hasCurrent()) Engine::current().deliverActivation(*this, nowActive);
+    if (live_ && wasActive != nowActive && Engine::hasCurrent())
+        Engine::current().deliverActivation(*this, nowActive);
 }
 
 SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
@@ -43,7 +45,8 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
@@ -80,11 +83,13 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
         setRotation(worldRot);
     }
     bool nowActive = activeInHierarchy();
-    if (live_ && wasActive != nowActive && Engine::hasCurrent()) Engine::current().deliverActivation(*this, nowActive);
+    if (live_ && wasActive != nowActive && Engine::hasCurrent())
+        Engine::current().deliverActivation(*this, nowActive);
 }
 
 int SceneObject::siblingIndex() const {
-    const auto* list = parent_ ? &parent_->children_ : (Engine::hasCurrent() ? &Engine::current().roots() : nullptr);
+    const auto* list =
+        parent_ ? &parent_->children_ : (Engine::hasCurrent() ? &Engine::current().roots() : nullptr);
     if (!list) return 0;
     for (std::size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == this) return int(i);
@@ -92,10 +97,11 @@ int SceneObject::siblingIndex() const {
 }
 
 void SceneObject::setSiblingIndex(int index) {
-    auto* list = parent_ ? &parent_->children_
-                         : (Engine::hasCurrent() ? const_cast<std::vector<std::unique_ptr<SceneObject>>*>(
-                                                       &Engine::current().roots())
-                                                 : nullptr);
+    auto* list =
+        parent_ ? &parent_->children_
+                : (Engine::hasCurrent()
+                       ? const_cast<std::vector<std::unique_ptr<SceneObject>>*>(&Engine::current().roots())
+                       : nullptr);
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == this; });
     if (it == list->end()) return;
@@ -105,8 +111,12 @@ void SceneObject::setSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(owned));
 }
 
-void SceneObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
-void SceneObject::setAsFirstSibling() { setSiblingIndex(0); }
+void SceneObject::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
+void SceneObject::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 SceneObject* SceneObject::findChild(const std::string& childName) const {
     for (const auto& c : children_)
@@ -134,7 +144,8 @@ Affine SceneObject::localMatrix() const {
 
 Affine SceneObject::worldMatrix() const {
     Affine m = localMatrix();
-    for (const SceneObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        m = o->localMatrix() * m;
     return m;
 }
 
@@ -155,11 +166,14 @@ void SceneObject::setPosition(Vec3 world) {
 
 Vec3 SceneObject::rotation() const {
     Vec3 r = localRotation;
-    for (const SceneObject* o = parent_; o; o = o->parent_) r = r + o->localRotation;
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        r = r + o->localRotation;
     return r;
 }
 
-void SceneObject::setRotation(Vec3 world) { localRotation = world - (parent_ ? parent_->rotation() : Vec3{}); }
+void SceneObject::setRotation(Vec3 world) {
+    localRotation = world - (parent_ ? parent_->rotation() : Vec3{});
+}
 
 Vec3 SceneObject::lossyScale() const {
     Vec3 s = localScale;

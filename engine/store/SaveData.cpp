@@ -1,9 +1,9 @@
 #include "engine/store/SaveData.h"
-#include <nlohmann/json.hpp>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace mk {
@@ -50,8 +50,12 @@ void appendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendValue(std::string& out, const std::string& value) { appendString(out, value); }
-void appendValue(std::string& out, bool value) { out += value ? "true" : "false"; }
+void appendValue(std::string& out, const std::string& value) {
+    appendString(out, value);
+}
+void appendValue(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
 void appendValue(std::string& out, std::int32_t value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -66,7 +70,8 @@ void appendValue(std::string& out, float value) {
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-template <class T> void appendList(std::string& out, std::string_view name, const std::vector<SaveEntry<T>>& list) {
+template <class T>
+void appendList(std::string& out, std::string_view name, const std::vector<SaveEntry<T>>& list) {
     out += '"';
     out += name;
     out += "\":[";
@@ -90,7 +95,7 @@ constexpr std::array<std::string_view, 4> listNames{"StringData", "IntData", "Fl
 // Walks the parser's events and accepts only the save file's shape; stops at the first deviation, so
 // neither deep nesting nor a large wrong document is ever built in memory.
 class SaveTextReader : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     explicit SaveTextReader(SaveData& out) : out_(out) {}
 
     std::string error;
@@ -133,7 +138,8 @@ public:
             field_ = Field::None;
             return true;
         }
-        return fail(where_ == Where::Entry ? "has an entry with a nested object" : "has an object out of place");
+        return fail(where_ == Where::Entry ? "has an entry with a nested object"
+                                           : "has an object out of place");
     }
     bool key(string_t& name) override {
         if (where_ == Where::Root) {
@@ -156,8 +162,8 @@ public:
                 field_ = Field::Value;
                 return true;
             }
-            return fail("has an entry in \"" + std::string(listName()) + "\" with an unknown or repeated member \"" +
-                        name + "\"");
+            return fail("has an entry in \"" + std::string(listName()) +
+                        "\" with an unknown or repeated member \"" + name + "\"");
         }
         return fail("has a member out of place");
     }
@@ -190,12 +196,14 @@ public:
         where_ = Where::Root;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-        if (error.empty()) error = "is not valid JSON (at byte " + std::to_string(position) + "): " + e.what();
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) override {
+        if (error.empty())
+            error = "is not valid JSON (at byte " + std::to_string(position) + "): " + e.what();
         return false;
     }
 
-private:
+  private:
     enum class Where { Before, Root, AwaitList, List, Entry, Done };
     enum class Field { None, Key, Value };
     enum class Value { Null, Bool, Integer, Float, String };
@@ -208,7 +216,8 @@ private:
     }
 
     bool value(Value type) {
-        if (where_ == Where::AwaitList) return fail("has \"" + std::string(listName()) + "\" that is not an array");
+        if (where_ == Where::AwaitList)
+            return fail("has \"" + std::string(listName()) + "\" that is not an array");
         if (where_ == Where::List)
             return fail("has an item in \"" + std::string(listName()) + "\" that is not an object");
         if (where_ != Where::Entry || field_ == Field::None) return fail("is not a JSON object");
@@ -239,7 +248,8 @@ private:
                    integer_ <= std::numeric_limits<std::int32_t>::max();
         case Kind::Float:
             if (type == Value::Integer) return true;
-            // Anything that rounds to a finite float: the shortest text of FLT_MAX reads back a hair above it.
+            // Anything that rounds to a finite float: the shortest text of FLT_MAX reads back a hair above
+            // it.
             return type == Value::Float && std::isfinite(float_) && std::fabs(float_) < floatRoundingLimit;
         }
         return false;

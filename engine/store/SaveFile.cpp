@@ -14,7 +14,9 @@ namespace {
 
 ReplaceFault replaceFault = ReplaceFault::None;
 
-std::string describeErrno(int code) { return std::strerror(code); }
+std::string describeErrno(int code) {
+    return std::strerror(code);
+}
 
 // Closes the descriptor however the function leaves.
 struct FileDescriptor {
@@ -58,7 +60,9 @@ std::string utcStamp() {
 
 } // namespace
 
-void setReplaceFaultForTesting(ReplaceFault fault) { replaceFault = fault; }
+void setReplaceFaultForTesting(ReplaceFault fault) {
+    replaceFault = fault;
+}
 
 FileReadResult readWholeFile(const fs::path& file, std::uintmax_t maxBytes, std::string& out,
                              std::string& error) {
@@ -162,7 +166,8 @@ bool replaceFileAtomically(const fs::path& target, std::string_view bytes, std::
 std::optional<fs::path> moveFileAside(const fs::path& file, std::string& error) {
     const std::string base = file.string() + ".corrupt-" + utcStamp();
     for (int counter = 1; counter <= 1000; ++counter) {
-        const fs::path candidate = counter == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(counter));
+        const fs::path candidate =
+            counter == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(counter));
         std::error_code ec;
         if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found) continue;
         if (::rename(file.c_str(), candidate.c_str()) != 0) {

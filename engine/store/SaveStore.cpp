@@ -3,10 +3,10 @@
 #include "engine/platform/Log.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/Scramble.h"
-#include <utf8.h>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utf8.h>
 
 namespace mk {
 namespace fs = std::filesystem;
@@ -20,12 +20,16 @@ template <class List> auto findEntry(List& list, std::string_view key) -> declty
     return nullptr;
 }
 
-template <class T> bool sameValue(const T& a, const T& b) { return a == b; }
+template <class T> bool sameValue(const T& a, const T& b) {
+    return a == b;
+}
 template <> bool sameValue<float>(const float& a, const float& b) {
     return std::memcmp(&a, &b, sizeof(float)) == 0; // 0.0 and -0.0 are different values to the file
 }
 
-bool isUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+bool isUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
 
 std::string quoted(std::string_view text) {
     std::string out;
@@ -38,7 +42,9 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
-fs::path SaveStoreConfig::fullPath() const { return (folder.empty() ? defaultDataDir() : folder) / fileName; }
+fs::path SaveStoreConfig::fullPath() const {
+    return (folder.empty() ? defaultDataDir() : folder) / fileName;
+}
 
 SaveStore& SaveStore::shared() {
     static SaveStore store;
@@ -77,7 +83,9 @@ void SaveStore::start(const SaveStoreConfig& config) {
 
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    if (ec) logError("Save store: cannot create the folder " + path_.parent_path().string() + ": " + ec.message());
+    if (ec)
+        logError("Save store: cannot create the folder " + path_.parent_path().string() + ": " +
+                 ec.message());
     load();
 }
 
@@ -107,7 +115,8 @@ void SaveStore::load() {
     }
     SaveData loaded;
     if (!parseSaveText(*text, loaded, error)) {
-        setAsideAndStartEmpty(error + (config_.scramble ? " (after unscrambling; written with another key?)" : ""));
+        setAsideAndStartEmpty(error +
+                              (config_.scramble ? " (after unscrambling; written with another key?)" : ""));
         return;
     }
     data_ = std::move(loaded);
@@ -132,8 +141,8 @@ bool SaveStore::writeFile() {
             needsMoveAside_ = false;
         } else {
             if (!failing_)
-                logError("Save store: cannot move the unreadable file " + path_.string() + " aside (" + error +
-                         "); it is left untouched and the store is kept in memory only");
+                logError("Save store: cannot move the unreadable file " + path_.string() + " aside (" +
+                         error + "); it is left untouched and the store is kept in memory only");
             failing_ = true;
             return false;
         }
@@ -211,7 +220,8 @@ void SaveStore::writeInt(std::string_view key, int value) {
 void SaveStore::writeString(std::string_view key, std::string_view value) {
     if (refusedBeforeStart("write of a string", key)) return;
     if (!isUtf8(key)) return logError("Save store: refused a string write whose key is not UTF-8");
-    if (!isUtf8(value)) return logError("Save store: refused the write of " + quoted(key) + ": value is not UTF-8");
+    if (!isUtf8(value))
+        return logError("Save store: refused the write of " + quoted(key) + ": value is not UTF-8");
     write<std::string>(data_.strings, key, std::string(value));
 }
 
@@ -225,7 +235,8 @@ void SaveStore::writeFloat(std::string_view key, float value) {
     if (refusedBeforeStart("write of a float", key)) return;
     if (!isUtf8(key)) return logError("Save store: refused a float write whose key is not UTF-8");
     if (!std::isfinite(value))
-        return logError("Save store: refused the write of " + quoted(key) + ": JSON holds no infinite or NaN float");
+        return logError("Save store: refused the write of " + quoted(key) +
+                        ": JSON holds no infinite or NaN float");
     write<float>(data_.floats, key, value);
 }
 

@@ -12,16 +12,16 @@ namespace mk {
 struct SaveStoreConfig {
     std::filesystem::path folder; // empty: the platform's data folder
     std::string fileName;
-    bool autoSave = true;         // every write saves the whole file before it returns
+    bool autoSave = true; // every write saves the whole file before it returns
     bool scramble = true;
-    std::string scrambleKey;      // a file reads back only with the key it was written with
+    std::string scrambleKey; // a file reads back only with the key it was written with
 
     // The folder (the data folder when none is given) joined with the file name.
     std::filesystem::path fullPath() const;
 };
 
 class SaveStore {
-public:
+  public:
     // Files larger than this are taken as damaged and moved aside unread.
     static constexpr std::uintmax_t maxFileBytes = 64u * 1024u * 1024u;
 
@@ -48,6 +48,7 @@ public:
     float readFloat(std::string_view key, float defaultValue) const;
 
     // Writes replace an existing entry in place or append a new one, then save (with auto-save on).
+    // Writing the value a key already has, while the file is up to date, leaves the file alone.
     // Before start they are refused with a log line and change nothing.
     void writeInt(std::string_view key, int value);
     void writeString(std::string_view key, std::string_view value);
@@ -61,7 +62,7 @@ public:
     // True while memory holds changes the file does not have yet.
     bool hasUnsavedChanges() const { return unsaved_; }
 
-private:
+  private:
     bool refusedBeforeStart(std::string_view operation, std::string_view key) const;
     template <class T> void write(std::vector<SaveEntry<T>>& list, std::string_view key, T value);
     void load();
@@ -74,8 +75,8 @@ private:
     SaveData data_;
     bool started_ = false;
     bool unsaved_ = false;
-    bool failing_ = false;         // the last save failed; the next success is logged
-    bool needsMoveAside_ = false;  // an unreadable file still sits at the path and must not be overwritten
+    bool failing_ = false;        // the last save failed; the next success is logged
+    bool needsMoveAside_ = false; // an unreadable file still sits at the path and must not be overwritten
 };
 
 } // namespace mk

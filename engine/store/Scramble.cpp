@@ -1,12 +1,16 @@
 #include "engine/store/Scramble.h"
-#include <utf8.h>
 #include <iterator>
+#include <utf8.h>
 
 namespace mk {
 namespace {
 
-bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHighSurrogate(char32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // True when the units are well-formed UTF-16 (every surrogate paired).
 bool isValidUtf16(std::u16string_view units) {

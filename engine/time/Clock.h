@@ -5,7 +5,7 @@
 namespace mk {
 
 class Clock {
-public:
+  public:
     // Moves to the next frame; `realTime` is the host's unscaled seconds since start.
     void advance(double deltaSeconds, double realTime) {
         delta_ = deltaSeconds * timeScale_;
@@ -22,7 +22,7 @@ public:
     float timeScale() const { return float(timeScale_); }
     void setTimeScale(float s) { timeScale_ = s; }
 
-private:
+  private:
     double time_ = 0;
     double delta_ = 0;
     double realTime_ = 0;

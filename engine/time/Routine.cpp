@@ -8,7 +8,9 @@ namespace {
 // A little slack so that 12 frames of 1/60 s count as the 0.2 s they are.
 constexpr double kTimeSlack = 1e-6;
 
-RoutineTask& taskOf(Routine::Handle h) { return *h.promise().task; }
+RoutineTask& taskOf(Routine::Handle h) {
+    return *h.promise().task;
+}
 
 void suspendOn(Routine::Handle h, WaitCondition condition) {
     RoutineTask& task = taskOf(h);
@@ -19,8 +21,8 @@ void suspendOn(Routine::Handle h, WaitCondition condition) {
 }
 } // namespace
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         p.task->leaf = Handle::from_address(p.continuation.address());
@@ -131,7 +133,8 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return std::size_t(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->top && !t->finished; }));
+    return std::size_t(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->top && !t->finished; }));
 }
 
 void RoutineScheduler::resumeDue() {
@@ -150,8 +153,10 @@ void RoutineScheduler::resumeDue() {
         const WaitCondition& w = task->wait;
         if (frame <= w.afterFrame) continue;
         bool due = true;
-        if (w.kind == WaitCondition::Kind::Seconds) due = now + kTimeSlack >= w.untilTime;
-        else if (w.kind == WaitCondition::Kind::Until) due = !w.predicate || w.predicate();
+        if (w.kind == WaitCondition::Kind::Seconds)
+            due = now + kTimeSlack >= w.untilTime;
+        else if (w.kind == WaitCondition::Kind::Until)
+            due = !w.predicate || w.predicate();
         if (!due || !task->top || task->finished) continue;
         try {
             runStep(*task);

@@ -9,7 +9,7 @@ namespace mk {
 class Clock;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
 
@@ -25,7 +25,7 @@ public:
     // The scheduler whose routines are being created or resumed (one per engine).
     static RoutineScheduler*& current();
 
-private:
+  private:
     void runStep(RoutineTask& task);
     void sweep();
     void end(RoutineTask& task);

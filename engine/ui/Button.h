@@ -7,7 +7,7 @@
 namespace mk {
 
 class Button : public Component, public PointerHandler {
-public:
+  public:
     std::function<void()> onClick;
     bool interactable = true;
     // Called on hover changes, for highlight effects.

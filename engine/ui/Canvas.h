@@ -5,7 +5,7 @@
 namespace mk {
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace mk {
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true; // catches the pointer
     Vec2 size{100, 100};       // width and height in local units (canvas pixels under a canvas)

@@ -7,14 +7,14 @@
 namespace mk {
 
 class GridLayout : public Component {
-public:
+  public:
     int columns = 3;
     Vec2 cellSize{100, 100};
     Vec2 spacing{10, 10};
     // Places the children now; the engine also does it every frame while the grid is on.
     void layoutNow();
 
-protected:
+  protected:
     void onEnable() override { layoutNow(); }
     void update() override { layoutNow(); }
 };

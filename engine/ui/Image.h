@@ -7,7 +7,7 @@
 namespace mk {
 
 class Image : public Graphic {
-public:
+  public:
     std::string picture; // resource path such as "Weapon/dagger"; empty = plain rectangle
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;   // 0..1 of the fill method

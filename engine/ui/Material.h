@@ -7,7 +7,7 @@
 namespace mk {
 
 class Material {
-public:
+  public:
     explicit Material(std::string kind = "default") : kind(std::move(kind)) {}
     std::string kind; // "default", or "dissolve" for a veil that dissolves by "_FadeAmount"
     void setFloat(const std::string& name, float value) { floats_[name] = value; }
@@ -17,7 +17,7 @@ public:
     }
     bool hasFloat(const std::string& name) const { return floats_.count(name) != 0; }
 
-private:
+  private:
     std::map<std::string, float> floats_;
 };
 

@@ -22,7 +22,8 @@ bool PictureCatalog::load(const std::filesystem::path& artJson) {
         logError("the picture list " + artJson.string() + " is not {\"pictures\": {...}}");
         return false;
     }
-    for (const auto& [path, icon] : doc["pictures"].items()) pictures_.insert(path);
+    for (const auto& [path, icon] : doc["pictures"].items())
+        pictures_.insert(path);
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace mk {
 
 class PictureCatalog {
-public:
+  public:
     // Reads {"pictures": {"Folder/name": "set:icon", ...}}; a bad file is logged and leaves it empty.
     bool load(const std::filesystem::path& artJson);
     bool contains(const std::string& path) const { return pictures_.count(path) != 0; }
@@ -17,7 +17,7 @@ public:
     std::size_t size() const { return pictures_.size(); }
     static PictureCatalog& shared();
 
-private:
+  private:
     std::set<std::string> pictures_;
     mutable std::set<std::string> reported_;
 };

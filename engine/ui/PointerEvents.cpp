@@ -29,7 +29,8 @@ std::vector<RaycastHit> PointerEvents::raycast(Vec2 canvasPoint) const {
 
 std::vector<Ref<SceneObject>> PointerEvents::chainOf(SceneObject* top) const {
     std::vector<Ref<SceneObject>> chain;
-    for (SceneObject* o = top; o; o = o->parent()) chain.push_back(o->ref());
+    for (SceneObject* o = top; o; o = o->parent())
+        chain.push_back(o->ref());
     return chain;
 }
 
@@ -38,8 +39,10 @@ template <class F> void notify(SceneObject* o, F f) {
     if (!o) return;
     std::vector<PointerHandler*> handlers;
     for (const auto& c : o->components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
-    for (auto* h : handlers) f(*h);
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled())
+            handlers.push_back(h);
+    for (auto* h : handlers)
+        f(*h);
 }
 bool hasHandler(SceneObject* o) {
     for (const auto& c : o->components())
@@ -80,7 +83,8 @@ void PointerEvents::dispatch(Vec2 canvasPoint, bool pressed, bool released, bool
         pressed_.reset();
         if (was) {
             notify(was.get(), [](PointerHandler& h) { h.onPointerUp(); });
-            if (was && inChain(chain, was.get())) notify(was.get(), [](PointerHandler& h) { h.onPointerClick(); });
+            if (was && inChain(chain, was.get()))
+                notify(was.get(), [](PointerHandler& h) { h.onPointerClick(); });
         }
     }
 }

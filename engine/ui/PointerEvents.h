@@ -13,7 +13,7 @@ class Graphic;
 
 // Implemented by components that want pointer notices on their object (or its children).
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
@@ -29,7 +29,7 @@ struct RaycastHit {
 };
 
 class PointerEvents {
-public:
+  public:
     explicit PointerEvents(Engine& engine) : engine_(engine) {}
     // Every graphic under a canvas point that catches the pointer, topmost first.
     std::vector<RaycastHit> raycast(Vec2 canvasPoint) const;
@@ -37,7 +37,7 @@ public:
     void dispatch(Vec2 canvasPoint, bool pressed, bool released, bool pointerKnown);
     SceneObject* hovered() const { return hovered_.get(); }
 
-private:
+  private:
     std::vector<Ref<SceneObject>> chainOf(SceneObject* top) const;
     Engine& engine_;
     Ref<SceneObject> hovered_;

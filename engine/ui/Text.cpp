@@ -59,6 +59,8 @@ void Text::emit(std::vector<DrawCommand>& out) const {
     d.font = font;
     float scale = size.y > 0 ? d.quad.size.y / size.y : 1;
     d.size = drawnSize() * scale;
+    // Wider or narrower than the font's own proportions: the box was squeezed by a turn or a scale.
+    if (size.x > 0 && scale > 0) d.scaleX = std::clamp(d.quad.size.x / (size.x * scale), 0.0f, 4.0f);
     d.color = color;
     d.align = align;
     d.valign = valign;

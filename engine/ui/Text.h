@@ -7,12 +7,12 @@
 namespace mk {
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     std::string font = "start"; // "start" or "asian"
     float fontSize = 32;
-    bool bestFit = false;     // shrink to fit the box, never above `bestFitMaxSize`
+    bool bestFit = false; // shrink to fit the box, never above `bestFitMaxSize`
     float bestFitMaxSize = 32;
     float bestFitMinSize = 10;
     bool rich = false; // honour "<b>" runs

@@ -6,30 +6,44 @@
 namespace mk {
 namespace {
 
-template <class Handler, std::size_t N> using Operations = std::array<void (Handler::*)(const CallbackContext&), N>;
+template <class Handler, std::size_t N>
+using Operations = std::array<void (Handler::*)(const CallbackContext&), N>;
 
 constexpr std::array<const char*, MyControl::kPlayerActionCount> kPlayerNames = {
-    "Move", "Look", "Attack", "Interact", "Crouch", "Jump", "Previous", "Next", "Sprint", "ClickMouse", "Touch",
-    "TouchPosition"};
+    "Move",     "Look", "Attack", "Interact",   "Crouch", "Jump",
+    "Previous", "Next", "Sprint", "ClickMouse", "Touch",  "TouchPosition"};
 constexpr Operations<IPlayerActions, MyControl::kPlayerActionCount> kPlayerOperations = {
-    &IPlayerActions::OnMove,     &IPlayerActions::OnLook,      &IPlayerActions::OnAttack,
-    &IPlayerActions::OnInteract, &IPlayerActions::OnCrouch,    &IPlayerActions::OnJump,
-    &IPlayerActions::OnPrevious, &IPlayerActions::OnNext,      &IPlayerActions::OnSprint,
-    &IPlayerActions::OnClickMouse, &IPlayerActions::OnTouch, &IPlayerActions::OnTouchPosition};
+    &IPlayerActions::OnMove,       &IPlayerActions::OnLook,   &IPlayerActions::OnAttack,
+    &IPlayerActions::OnInteract,   &IPlayerActions::OnCrouch, &IPlayerActions::OnJump,
+    &IPlayerActions::OnPrevious,   &IPlayerActions::OnNext,   &IPlayerActions::OnSprint,
+    &IPlayerActions::OnClickMouse, &IPlayerActions::OnTouch,  &IPlayerActions::OnTouchPosition};
 
-constexpr std::array<const char*, MyControl::kUIActionCount> kUINames = {
-    "Navigate",    "Submit",      "Cancel", "Point", "Click", "RightClick", "MiddleClick", "ScrollWheel",
-    "TrackedDevicePosition", "TrackedDeviceOrientation"};
+constexpr std::array<const char*, MyControl::kUIActionCount> kUINames = {"Navigate",
+                                                                         "Submit",
+                                                                         "Cancel",
+                                                                         "Point",
+                                                                         "Click",
+                                                                         "RightClick",
+                                                                         "MiddleClick",
+                                                                         "ScrollWheel",
+                                                                         "TrackedDevicePosition",
+                                                                         "TrackedDeviceOrientation"};
 constexpr Operations<IUIActions, MyControl::kUIActionCount> kUIOperations = {
-    &IUIActions::OnNavigate,   &IUIActions::OnSubmit,      &IUIActions::OnCancel,
-    &IUIActions::OnPoint,      &IUIActions::OnClick,       &IUIActions::OnRightClick,
-    &IUIActions::OnMiddleClick, &IUIActions::OnScrollWheel, &IUIActions::OnTrackedDevicePosition,
+    &IUIActions::OnNavigate,
+    &IUIActions::OnSubmit,
+    &IUIActions::OnCancel,
+    &IUIActions::OnPoint,
+    &IUIActions::OnClick,
+    &IUIActions::OnRightClick,
+    &IUIActions::OnMiddleClick,
+    &IUIActions::OnScrollWheel,
+    &IUIActions::OnTrackedDevicePosition,
     &IUIActions::OnTrackedDeviceOrientation};
 
 // Looks up a map and its actions by name, in order; the message names the first one missing.
 template <std::size_t N>
-bool lookUp(const ActionAsset& asset, const char* mapName, const std::array<const char*, N>& names, ActionMap*& map,
-            std::array<InputAction*, N>& actions, std::string& error) {
+bool lookUp(const ActionAsset& asset, const char* mapName, const std::array<const char*, N>& names,
+            ActionMap*& map, std::array<InputAction*, N>& actions, std::string& error) {
     map = asset.findMap(mapName);
     if (!map) {
         error = std::string("the input description has no map \"") + mapName + "\"";
@@ -38,7 +52,8 @@ bool lookUp(const ActionAsset& asset, const char* mapName, const std::array<cons
     for (std::size_t i = 0; i < N; ++i) {
         actions[i] = map->findAction(names[i]);
         if (!actions[i]) {
-            error = std::string("the input description has no action \"") + names[i] + "\" in map \"" + mapName + "\"";
+            error = std::string("the input description has no action \"") + names[i] + "\" in map \"" +
+                    mapName + "\"";
             return false;
         }
     }
@@ -57,7 +72,7 @@ void addHandlers(std::vector<Handler*>& handlers, std::vector<HandlerSubscriptio
         const auto operation = operations[i];
         for (InputAction::ActionNotice* notice : {&action.started, &action.performed, &action.canceled}) {
             const int token =
-                notice->add([handler, operation](const CallbackContext& c) { (handler->*operation)(c); }, handler);
+                notice->add([handler, operation](const CallbackContext& c) { (handler->*operation)(c); });
             subscriptions.push_back({handler, notice, token});
         }
     }
@@ -83,7 +98,8 @@ template <class Handler, std::size_t N>
 void replaceHandlers(std::vector<Handler*>& handlers, std::vector<HandlerSubscription>& subscriptions,
                      const std::array<InputAction*, N>& actions, const Operations<Handler, N>& operations,
                      Handler* handler) {
-    for (Handler* old : handlers) detachHandlers(subscriptions, old);
+    for (Handler* old : handlers)
+        detachHandlers(subscriptions, old);
     handlers.clear();
     addHandlers(handlers, subscriptions, actions, operations, handler);
 }
@@ -94,14 +110,16 @@ std::unique_ptr<MyControl> MyControl::create(InputSystem& input) {
     return create(input, myControlDescription());
 }
 
-std::unique_ptr<MyControl> MyControl::create(InputSystem& input, std::string_view description, std::string* error) {
+std::unique_ptr<MyControl> MyControl::create(InputSystem& input, std::string_view description,
+                                             std::string* error) {
     std::string reason;
     std::unique_ptr<MyControl> control(new MyControl());
     control->actionAsset = ActionAsset::fromJson(description, &reason);
-    const bool ok = control->actionAsset &&
-                    lookUp(*control->actionAsset, "Player", kPlayerNames, control->m_Player, control->m_PlayerActions,
-                           reason) &&
-                    lookUp(*control->actionAsset, "UI", kUINames, control->m_UI, control->m_UIActions, reason);
+    const bool ok =
+        control->actionAsset &&
+        lookUp(*control->actionAsset, "Player", kPlayerNames, control->m_Player, control->m_PlayerActions,
+               reason) &&
+        lookUp(*control->actionAsset, "UI", kUINames, control->m_UI, control->m_UIActions, reason);
     if (!ok) {
         logError("MyControl: " + reason);
         if (error) *error = reason;
@@ -137,31 +155,73 @@ const ControlScheme& MyControl::scheme(int& index, std::string_view name) {
     return actionAsset->controlSchemes()[std::size_t(index)];
 }
 
-const ControlScheme& MyControl::KeyboardMouseScheme() { return scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse"); }
-const ControlScheme& MyControl::GamepadScheme() { return scheme(m_GamepadSchemeIndex, "Gamepad"); }
-const ControlScheme& MyControl::TouchScheme() { return scheme(m_TouchSchemeIndex, "Touch"); }
-const ControlScheme& MyControl::JoystickScheme() { return scheme(m_JoystickSchemeIndex, "Joystick"); }
-const ControlScheme& MyControl::XRScheme() { return scheme(m_XRSchemeIndex, "XR"); }
+const ControlScheme& MyControl::KeyboardMouseScheme() {
+    return scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse");
+}
+const ControlScheme& MyControl::GamepadScheme() {
+    return scheme(m_GamepadSchemeIndex, "Gamepad");
+}
+const ControlScheme& MyControl::TouchScheme() {
+    return scheme(m_TouchSchemeIndex, "Touch");
+}
+const ControlScheme& MyControl::JoystickScheme() {
+    return scheme(m_JoystickSchemeIndex, "Joystick");
+}
+const ControlScheme& MyControl::XRScheme() {
+    return scheme(m_XRSchemeIndex, "XR");
+}
 
 // ---- PlayerActions ---------------------------------------------------------------------------
 
-InputAction& PlayerActions::Move() const { return *m_Wrapper->m_PlayerActions[0]; }
-InputAction& PlayerActions::Look() const { return *m_Wrapper->m_PlayerActions[1]; }
-InputAction& PlayerActions::Attack() const { return *m_Wrapper->m_PlayerActions[2]; }
-InputAction& PlayerActions::Interact() const { return *m_Wrapper->m_PlayerActions[3]; }
-InputAction& PlayerActions::Crouch() const { return *m_Wrapper->m_PlayerActions[4]; }
-InputAction& PlayerActions::Jump() const { return *m_Wrapper->m_PlayerActions[5]; }
-InputAction& PlayerActions::Previous() const { return *m_Wrapper->m_PlayerActions[6]; }
-InputAction& PlayerActions::Next() const { return *m_Wrapper->m_PlayerActions[7]; }
-InputAction& PlayerActions::Sprint() const { return *m_Wrapper->m_PlayerActions[8]; }
-InputAction& PlayerActions::ClickMouse() const { return *m_Wrapper->m_PlayerActions[9]; }
-InputAction& PlayerActions::Touch() const { return *m_Wrapper->m_PlayerActions[10]; }
-InputAction& PlayerActions::TouchPosition() const { return *m_Wrapper->m_PlayerActions[11]; }
+InputAction& PlayerActions::Move() const {
+    return *m_Wrapper->m_PlayerActions[0];
+}
+InputAction& PlayerActions::Look() const {
+    return *m_Wrapper->m_PlayerActions[1];
+}
+InputAction& PlayerActions::Attack() const {
+    return *m_Wrapper->m_PlayerActions[2];
+}
+InputAction& PlayerActions::Interact() const {
+    return *m_Wrapper->m_PlayerActions[3];
+}
+InputAction& PlayerActions::Crouch() const {
+    return *m_Wrapper->m_PlayerActions[4];
+}
+InputAction& PlayerActions::Jump() const {
+    return *m_Wrapper->m_PlayerActions[5];
+}
+InputAction& PlayerActions::Previous() const {
+    return *m_Wrapper->m_PlayerActions[6];
+}
+InputAction& PlayerActions::Next() const {
+    return *m_Wrapper->m_PlayerActions[7];
+}
+InputAction& PlayerActions::Sprint() const {
+    return *m_Wrapper->m_PlayerActions[8];
+}
+InputAction& PlayerActions::ClickMouse() const {
+    return *m_Wrapper->m_PlayerActions[9];
+}
+InputAction& PlayerActions::Touch() const {
+    return *m_Wrapper->m_PlayerActions[10];
+}
+InputAction& PlayerActions::TouchPosition() const {
+    return *m_Wrapper->m_PlayerActions[11];
+}
 
-ActionMap& PlayerActions::GetMap() const { return *m_Wrapper->m_Player; }
-void PlayerActions::EnableMap() const { GetMap().enable(); }
-void PlayerActions::DisableMap() const { GetMap().disable(); }
-bool PlayerActions::IsMapEnabled() const { return GetMap().enabled(); }
+ActionMap& PlayerActions::GetMap() const {
+    return *m_Wrapper->m_Player;
+}
+void PlayerActions::EnableMap() const {
+    GetMap().enable();
+}
+void PlayerActions::DisableMap() const {
+    GetMap().disable();
+}
+bool PlayerActions::IsMapEnabled() const {
+    return GetMap().enabled();
+}
 
 void PlayerActions::AddHandlers(IPlayerActions* handler) const {
     addHandlers(m_Wrapper->m_PlayerActionsCallbackInterfaces, m_Wrapper->m_PlayerSubscriptions,
@@ -180,33 +240,63 @@ void PlayerActions::ReplaceHandlers(IPlayerActions* handler) const {
 
 // ---- UIActions -------------------------------------------------------------------------------
 
-InputAction& UIActions::Navigate() const { return *m_Wrapper->m_UIActions[0]; }
-InputAction& UIActions::Submit() const { return *m_Wrapper->m_UIActions[1]; }
-InputAction& UIActions::Cancel() const { return *m_Wrapper->m_UIActions[2]; }
-InputAction& UIActions::Point() const { return *m_Wrapper->m_UIActions[3]; }
-InputAction& UIActions::Click() const { return *m_Wrapper->m_UIActions[4]; }
-InputAction& UIActions::RightClick() const { return *m_Wrapper->m_UIActions[5]; }
-InputAction& UIActions::MiddleClick() const { return *m_Wrapper->m_UIActions[6]; }
-InputAction& UIActions::ScrollWheel() const { return *m_Wrapper->m_UIActions[7]; }
-InputAction& UIActions::TrackedDevicePosition() const { return *m_Wrapper->m_UIActions[8]; }
-InputAction& UIActions::TrackedDeviceOrientation() const { return *m_Wrapper->m_UIActions[9]; }
+InputAction& UIActions::Navigate() const {
+    return *m_Wrapper->m_UIActions[0];
+}
+InputAction& UIActions::Submit() const {
+    return *m_Wrapper->m_UIActions[1];
+}
+InputAction& UIActions::Cancel() const {
+    return *m_Wrapper->m_UIActions[2];
+}
+InputAction& UIActions::Point() const {
+    return *m_Wrapper->m_UIActions[3];
+}
+InputAction& UIActions::Click() const {
+    return *m_Wrapper->m_UIActions[4];
+}
+InputAction& UIActions::RightClick() const {
+    return *m_Wrapper->m_UIActions[5];
+}
+InputAction& UIActions::MiddleClick() const {
+    return *m_Wrapper->m_UIActions[6];
+}
+InputAction& UIActions::ScrollWheel() const {
+    return *m_Wrapper->m_UIActions[7];
+}
+InputAction& UIActions::TrackedDevicePosition() const {
+    return *m_Wrapper->m_UIActions[8];
+}
+InputAction& UIActions::TrackedDeviceOrientation() const {
+    return *m_Wrapper->m_UIActions[9];
+}
 
-ActionMap& UIActions::GetMap() const { return *m_Wrapper->m_UI; }
-void UIActions::EnableMap() const { GetMap().enable(); }
-void UIActions::DisableMap() const { GetMap().disable(); }
-bool UIActions::IsMapEnabled() const { return GetMap().enabled(); }
+ActionMap& UIActions::GetMap() const {
+    return *m_Wrapper->m_UI;
+}
+void UIActions::EnableMap() const {
+    GetMap().enable();
+}
+void UIActions::DisableMap() const {
+    GetMap().disable();
+}
+bool UIActions::IsMapEnabled() const {
+    return GetMap().enabled();
+}
 
 void UIActions::AddHandlers(IUIActions* handler) const {
-    addHandlers(m_Wrapper->m_UIActionsCallbackInterfaces, m_Wrapper->m_UISubscriptions, m_Wrapper->m_UIActions,
-                kUIOperations, handler);
+    addHandlers(m_Wrapper->m_UIActionsCallbackInterfaces, m_Wrapper->m_UISubscriptions,
+                m_Wrapper->m_UIActions, kUIOperations, handler);
 }
-void UIActions::DetachHandlers(IUIActions* handler) const { detachHandlers(m_Wrapper->m_UISubscriptions, handler); }
+void UIActions::DetachHandlers(IUIActions* handler) const {
+    detachHandlers(m_Wrapper->m_UISubscriptions, handler);
+}
 void UIActions::RemoveHandlers(IUIActions* handler) const {
     removeHandlers(m_Wrapper->m_UIActionsCallbackInterfaces, m_Wrapper->m_UISubscriptions, handler);
 }
 void UIActions::ReplaceHandlers(IUIActions* handler) const {
-    replaceHandlers(m_Wrapper->m_UIActionsCallbackInterfaces, m_Wrapper->m_UISubscriptions, m_Wrapper->m_UIActions,
-                    kUIOperations, handler);
+    replaceHandlers(m_Wrapper->m_UIActionsCallbackInterfaces, m_Wrapper->m_UISubscriptions,
+                    m_Wrapper->m_UIActions, kUIOperations, handler);
 }
 
 } // namespace mk

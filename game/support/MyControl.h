@@ -14,7 +14,7 @@ namespace mk {
 
 // One operation per "Player" action, in the map's order.
 class IPlayerActions {
-public:
+  public:
     virtual ~IPlayerActions() = default;
     virtual void OnMove(const CallbackContext& context) = 0;
     virtual void OnLook(const CallbackContext& context) = 0;
@@ -32,7 +32,7 @@ public:
 
 // One operation per "UI" action, in the map's order.
 class IUIActions {
-public:
+  public:
     virtual ~IUIActions() = default;
     virtual void OnNavigate(const CallbackContext& context) = 0;
     virtual void OnSubmit(const CallbackContext& context) = 0;
@@ -57,7 +57,7 @@ struct HandlerSubscription {
 
 // The "Player" map of one wrapper; made on demand, cheap to copy.
 class PlayerActions {
-public:
+  public:
     explicit PlayerActions(MyControl& wrapper) : m_Wrapper(&wrapper) {}
 
     InputAction& Move() const;
@@ -84,14 +84,14 @@ public:
     void RemoveHandlers(IPlayerActions* handler) const;
     void ReplaceHandlers(IPlayerActions* handler) const;
 
-private:
+  private:
     void DetachHandlers(IPlayerActions* handler) const;
     MyControl* m_Wrapper;
 };
 
 // The "UI" map of one wrapper; made on demand, cheap to copy.
 class UIActions {
-public:
+  public:
     explicit UIActions(MyControl& wrapper) : m_Wrapper(&wrapper) {}
 
     InputAction& Navigate() const;
@@ -115,13 +115,13 @@ public:
     void RemoveHandlers(IUIActions* handler) const;
     void ReplaceHandlers(IUIActions* handler) const;
 
-private:
+  private:
     void DetachHandlers(IUIActions* handler) const;
     MyControl* m_Wrapper;
 };
 
 class MyControl {
-public:
+  public:
     static constexpr std::size_t kPlayerActionCount = 12;
     static constexpr std::size_t kUIActionCount = 10;
 
@@ -136,7 +136,7 @@ public:
 
     ActionAsset& asset() const { return *actionAsset; }
 
-    void Enable();  // every action of both maps
+    void Enable(); // every action of both maps
     void Disable();
 
     PlayerActions Player() { return PlayerActions(*this); }
@@ -162,7 +162,7 @@ public:
     InputAction* findAction(std::string_view nameOrId) const { return actionAsset->findAction(nameOrId); }
     BindingMatch findBinding(const InputBinding& mask) const { return actionAsset->findBinding(mask); }
 
-private:
+  private:
     friend class PlayerActions;
     friend class UIActions;
     MyControl() = default;

@@ -42,9 +42,11 @@ void readSide(const json& object, const char* name, int& into) {
 void warnUnknown(const json& object, std::initializer_list<std::string_view> known, std::string_view where) {
     for (const auto& item : object.items()) {
         bool isKnown = false;
-        for (auto name : known) isKnown = isKnown || item.key() == name;
+        for (auto name : known)
+            isKnown = isKnown || item.key() == name;
         if (!isKnown)
-            logWarning("Program settings: unknown member \"" + item.key() + "\"" + std::string(where) + " is ignored");
+            logWarning("Program settings: unknown member \"" + item.key() + "\"" + std::string(where) +
+                       " is ignored");
     }
 }
 

@@ -6,15 +6,22 @@
 
 namespace mk::keys {
 
+// A fixed word followed by a number in decimal digits: "Relic_" and 2 make "Relic_2".
+inline std::string numbered(std::string_view word, int number) {
+    std::string key(word);
+    key += std::to_string(number);
+    return key;
+}
+
 // ---- Settings, kept across launches ----------------------------------------------------------
-inline constexpr std::string_view Sound = "Sound";                  // int: effect level, effects play at level / 10
-inline constexpr std::string_view Music = "Music";                  // int: music level, music plays at level / 10
-inline constexpr std::string_view SpeedMouse = "SpeedMouse";        // int: pointer-speed level
-inline constexpr std::string_view Language = "Language";            // string: language name; empty = device language
-inline constexpr std::string_view LanguageCount = "LanguageCount";  // int: index in the language table
-inline constexpr std::string_view FirstStart = "FirstStart";        // int: 1 once the settings are initialised
+inline constexpr std::string_view Sound = "Sound";           // int: effect level, effects play at level / 10
+inline constexpr std::string_view Music = "Music";           // int: music level, music plays at level / 10
+inline constexpr std::string_view SpeedMouse = "SpeedMouse"; // int: pointer-speed level
+inline constexpr std::string_view Language = "Language";     // string: language name; empty = device language
+inline constexpr std::string_view LanguageCount = "LanguageCount"; // int: index in the language table
+inline constexpr std::string_view FirstStart = "FirstStart";       // int: 1 once the settings are initialised
 inline constexpr std::string_view ResolutionIndex = "ResolutionIndex"; // int: stored resolution index
-inline constexpr std::string_view IsWindow = "isWindow";            // int: 1 = windowed
+inline constexpr std::string_view IsWindow = "isWindow";               // int: 1 = windowed
 
 // ---- Progress, kept across runs --------------------------------------------------------------
 inline constexpr std::string_view Crystal = "Crystal";     // int: crystals owned
@@ -34,7 +41,9 @@ inline constexpr std::string_view UpdatePoints = "UpdatePoints";
 // int: a relic's played-card countdown (0: not started), one per RelicType number; the main menu
 // clears the numbers 0 to RelicCounterCount - 1 whenever it starts.
 inline constexpr int RelicCounterCount = 100;
-inline std::string relicCountPlayCard(int relicType) { return "RelicCountPlayCard" + std::to_string(relicType); }
+inline std::string relicCountPlayCard(int relicType) {
+    return numbered("RelicCountPlayCard", relicType);
+}
 
 inline constexpr std::string_view AchiveKilledEnemy = "AchiveKilledEnemy"; // int: kills over all runs
 inline constexpr std::string_view AchiveDestroyCard = "AchiveDestroyCard"; // int: discards over all runs
@@ -73,14 +82,17 @@ inline constexpr std::string_view EverCurse = "isCurse";
 inline constexpr std::string_view EverSilence = "isSilence";
 
 // ---- Run state, carried from floor to floor --------------------------------------------------
-inline constexpr std::string_view Level = "Level";         // int: floor of the run from 0; 29 is the boss floor
+inline constexpr std::string_view Level = "Level"; // int: floor of the run from 0; 29 is the boss floor
 inline constexpr std::string_view FirstTime = "FirstTime"; // int: 0 while the coming floor is the run's first
 inline constexpr std::string_view Gold = "Gold";           // int: gold of the run
 inline constexpr std::string_view RelicCount = "RelicCount"; // int: relic slots filled
 // string: RelicType number (decimal) of the relic in a slot
-inline std::string relicSlot(int slot) { return "Relic_" + std::to_string(slot); }
-inline constexpr std::string_view VampireBiteCount = "VampireBiteCount"; // int: strength of the vampire's skill
-inline constexpr std::string_view CountPlayCard = "countPlayCard";        // int: cards played, for every-N relics
+inline std::string relicSlot(int slot) {
+    return numbered("Relic_", slot);
+}
+inline constexpr std::string_view VampireBiteCount =
+    "VampireBiteCount";                                            // int: strength of the vampire's skill
+inline constexpr std::string_view CountPlayCard = "countPlayCard"; // int: cards played, for every-N relics
 
 // int: the hero's current stats
 inline constexpr std::string_view CurLife = "curLife";
@@ -114,13 +126,22 @@ inline constexpr std::string_view RelicMoreHungryLessHp = "relic_moreHungryLessH
 
 // The stored hand: its entry count, and per entry k its kind, values (int) and picture (string).
 inline constexpr std::string_view CountHandCards = "CountHandCards";
-inline std::string handCardType(int k) { return "CountHandCardsType_" + std::to_string(k); }
-inline std::string handCardValueRight(int k) { return "CountHandCardsValueRight_" + std::to_string(k); }
-inline std::string handCardValueLeft(int k) { return "CountHandCardsValueLeft_" + std::to_string(k); }
-inline std::string handCardSprite(int k) { return "CountHandCardsSprite_" + std::to_string(k); }
+inline std::string handCardType(int k) {
+    return numbered("CountHandCardsType_", k);
+}
+inline std::string handCardValueRight(int k) {
+    return numbered("CountHandCardsValueRight_", k);
+}
+inline std::string handCardValueLeft(int k) {
+    return numbered("CountHandCardsValueLeft_", k);
+}
+inline std::string handCardSprite(int k) {
+    return numbered("CountHandCardsSprite_", k);
+}
 
 // ---- Run statistics and run achievement conditions, all set at run start -----------------------
-inline constexpr std::string_view TrovPlayedTime = "TrovPlayedTime"; // string: local date and time of the start
+inline constexpr std::string_view TrovPlayedTime =
+    "TrovPlayedTime"; // string: local date and time of the start
 
 // int: cards played, damage dealt, enemies killed, hunger spent, cards discarded in the run
 inline constexpr std::string_view TrovPlayedCard = "TrovPlayedCard";

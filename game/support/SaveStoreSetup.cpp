@@ -12,6 +12,8 @@ SaveStoreConfig SaveStoreSetup::configFor(const ProgramSettings& settings, const
     return config;
 }
 
-void SaveStoreSetup::awake() { SaveStore::shared().start(configFor(ProgramSettings::shared(), fileName)); }
+void SaveStoreSetup::awake() {
+    SaveStore::shared().start(configFor(ProgramSettings::shared(), fileName));
+}
 
 } // namespace mk

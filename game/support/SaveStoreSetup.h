@@ -10,13 +10,13 @@
 namespace mk {
 
 class SaveStoreSetup : public Component {
-public:
+  public:
     std::string fileName = "Murkhold.txt";
 
     // The store's configuration from the program settings: auto-save and scrambling on.
     static SaveStoreConfig configFor(const ProgramSettings& settings, const std::string& fileName);
 
-protected:
+  protected:
     void awake() override;
 };
 

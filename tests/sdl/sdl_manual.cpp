@@ -27,14 +27,16 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 // Pictures of our own, one drawn in currentColor like the icons, one in fixed colours like a flag.
 std::filesystem::path makeAssets() {
     const auto dir = std::filesystem::temp_directory_path() / "murkhold-sdl-manual";
-    writeFile(dir / "Weapon/dagger.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512"><path fill="currentColor" )"
-              R"(d="M256 24 L300 300 L380 300 L380 330 L290 330 L290 470 L222 470 L222 330 L132 330 L132 300 )"
-              R"(L212 300 Z"/><circle cx="256" cy="490" r="18" fill="currentColor"/></svg>)");
-    writeFile(dir / "Flags/test.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 480"><rect width="640" height="160" )"
-              R"(fill="#fff"/><rect y="160" width="640" height="160" fill="#0039a6"/><rect y="320" width="640" )"
-              R"(height="160" fill="#d52b1e"/></svg>)");
+    writeFile(
+        dir / "Weapon/dagger.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512"><path fill="currentColor" )"
+        R"(d="M256 24 L300 300 L380 300 L380 330 L290 330 L290 470 L222 470 L222 330 L132 330 L132 300 )"
+        R"(L212 300 Z"/><circle cx="256" cy="490" r="18" fill="currentColor"/></svg>)");
+    writeFile(
+        dir / "Flags/test.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 480"><rect width="640" height="160" )"
+        R"(fill="#fff"/><rect y="160" width="640" height="160" fill="#0039a6"/><rect y="320" width="640" )"
+        R"(height="160" fill="#d52b1e"/></svg>)");
     return dir;
 }
 
@@ -100,20 +102,26 @@ std::vector<DrawCommand> scene(float t) {
     list.push_back(image({720, 300}, {120, 120}, Color::rgb(200, 200, 255), "Weapon/x"));
     list.push_back(image({1000, 330}, {-300, 300}, Color::rgb(240, 190, 90), "Weapon/dagger"));
     // Texts.
-    list.push_back(text({600, 470}, {1100, 60}, {{"Latin: The quick brown fox jumps over the lazy dog 0123"}}, 40));
+    list.push_back(
+        text({600, 470}, {1100, 60}, {{"Latin: The quick brown fox jumps over the lazy dog 0123"}}, 40));
     list.push_back(text({600, 530}, {1100, 60}, {{"Русский: Съешь же ещё этих мягких булок"}}, 40));
     list.push_back(text({600, 590}, {1100, 60}, {{"Polski: Zażółć gęślą jaźń ąęłńóśźż"}}, 40));
-    list.push_back(text({600, 650}, {1100, 60}, {{"Türkçe: ğışİ Pijamalı hasta yağız şoföre çabucak güvendi"}}, 40));
-    list.push_back(text({600, 710}, {1100, 60}, {{"中文 日本語 한국어 "}, {"太字 굵게 粗体", true}, {" mixed Latin"}}, 40,
-                        "asian"));
-    list.push_back(text({600, 770}, {1100, 60}, {{"start font falls back: 中文, 日本語, 한국어 and "}, {"bold", true}}, 40));
-    list.push_back(text({600, 830}, {1100, 60}, {{"Bold run: "}, {"Gold 25, Life 10/10", true}, {" then regular"}}, 40));
+    list.push_back(
+        text({600, 650}, {1100, 60}, {{"Türkçe: ğışİ Pijamalı hasta yağız şoföre çabucak güvendi"}}, 40));
+    list.push_back(text({600, 710}, {1100, 60},
+                        {{"中文 日本語 한국어 "}, {"太字 굵게 粗体", true}, {" mixed Latin"}}, 40, "asian"));
+    list.push_back(text({600, 770}, {1100, 60},
+                        {{"start font falls back: 中文, 日本語, 한국어 and "}, {"bold", true}}, 40));
+    list.push_back(
+        text({600, 830}, {1100, 60}, {{"Bold run: "}, {"Gold 25, Life 10/10", true}, {" then regular"}}, 40));
     auto boxed = image({1500, 560}, {600, 300}, Color::rgb(40, 40, 60));
     list.push_back(boxed);
     list.push_back(text({1500, 560}, {600, 300}, {{"Centred\nin the middle\nof a box"}}, 36, "start",
                         TextAlign::Center, TextVAlign::Middle));
-    list.push_back(text({1500, 560}, {600, 300}, {{"top right"}}, 24, "start", TextAlign::Right, TextVAlign::Top));
-    list.push_back(text({1500, 560}, {600, 300}, {{"bottom left"}}, 24, "start", TextAlign::Left, TextVAlign::Bottom));
+    list.push_back(
+        text({1500, 560}, {600, 300}, {{"top right"}}, 24, "start", TextAlign::Right, TextVAlign::Top));
+    list.push_back(
+        text({1500, 560}, {600, 300}, {{"bottom left"}}, 24, "start", TextAlign::Left, TextVAlign::Bottom));
     list.push_back(text({1500, 900}, {500, 80}, {{"Rotated text 15°"}}, 44, "start", TextAlign::Center,
                         TextVAlign::Middle, 15));
     list.push_back(text({300, 1000}, {500, 80}, {{"small 14 px text reads fine"}}, 14));
@@ -130,7 +138,8 @@ ClipData tone() {
     ClipData clip;
     clip.name = "manual-tone";
     clip.sampleRate = 22050;
-    for (int i = 0; i < 22050 / 2; ++i) clip.samples.push_back(0.3f * std::sin(float(i) * 440.0f * 6.2832f / 22050));
+    for (int i = 0; i < 22050 / 2; ++i)
+        clip.samples.push_back(0.3f * std::sin(float(i) * 440.0f * 6.2832f / 22050));
     return clip;
 }
 
@@ -172,7 +181,8 @@ int main(int argc, char** argv) {
             if (e.kind == InputEvent::Kind::KeyDown) std::printf("key %s\n", e.key.c_str());
         host->renderer().draw(scene(float(f) / 60.0f), Color::rgb(28, 24, 34));
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     std::printf("%d frames, %.2f ms a frame\n", frames, ms / frames);
     host->audio().stop(voice);
     std::printf("after stop playing %d\n", int(host->audio().isPlaying(voice)));

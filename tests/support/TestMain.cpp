@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 // Every test program runs with its own data folder, so no test ever touches a player's save.

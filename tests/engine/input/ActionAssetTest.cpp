@@ -97,7 +97,8 @@ TEST(ActionAsset, RefusesDescriptionsItCannotUse) {
         {R"({"name": "X"})", "no \"maps\" list"},
         {R"({"maps": [{"actions": []}]})", "map of the input description has no name"},
         {R"({"maps": [{"name": "A"}, {"name": "A"}]})", "two maps named \"A\""},
-        {R"({"maps": [{"name": "A", "actions": [{"name": "X"}, {"name": "x"}]}]})", "two actions named \"x\""},
+        {R"({"maps": [{"name": "A", "actions": [{"name": "X"}, {"name": "x"}]}]})",
+         "two actions named \"x\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -109,10 +110,10 @@ TEST(ActionAsset, RefusesDescriptionsItCannotUse) {
 TEST(ActionAsset, WarnsOfControlsOurDevicesLackButNotOfDevicesWeLack) {
     LogCapture log;
     auto asset = ActionAsset::fromJson(describe({{"A"}}, {{"A", "<Gamepad>/paddle9"},
-                                                           {"A", "<XRController>/trigger"},
-                                                           {"A", "<Joystick>/{Hatswitch}"},
-                                                           {"A", "<Pen>/tip"},
-                                                           {"B", "<Keyboard>/x"}}));
+                                                          {"A", "<XRController>/trigger"},
+                                                          {"A", "<Joystick>/{Hatswitch}"},
+                                                          {"A", "<Pen>/tip"},
+                                                          {"B", "<Keyboard>/x"}}));
     ASSERT_TRUE(asset);
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(log.contains("\"<Gamepad>/paddle9\""));

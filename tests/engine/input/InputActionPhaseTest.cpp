@@ -30,7 +30,8 @@ TEST_P(ActionPhases, DeliverTheExpectedNotices) {
     asset->enable();
     Recorder rec;
     rec.listen(*asset->findAction("A"));
-    for (const auto& frame : c.frames) input.feed(frame);
+    for (const auto& frame : c.frames)
+        input.feed(frame);
     EXPECT_EQ(rec.texts(), c.expected);
 }
 
@@ -40,56 +41,116 @@ const std::vector<std::string> kPressRelease = {"A:started", "A:performed", "A:c
 INSTANTIATE_TEST_SUITE_P(
     Input, ActionPhases,
     ::testing::Values(
-        PhaseCase{"ButtonPressAndRelease", "Button", "<Gamepad>/buttonSouth",
-                  {{padDown(GamepadButton::South)}, {padUp(GamepadButton::South)}}, kPressRelease},
-        PhaseCase{"KeyRepeatIsNoNewPress", "Button", "<Keyboard>/space",
-                  {{key(K::KeyDown, "space"), key(K::KeyDown, "space")}, {key(K::KeyUp, "space")}}, kPressRelease},
-        PhaseCase{"KeyNamesIgnoreCase", "Button", "<Keyboard>/upArrow", {{key(K::KeyDown, "upArrow")}}, kPress},
-        PhaseCase{"DpadButton", "Button", "<Gamepad>/dpad/left", {{padDown(GamepadButton::DpadLeft)}}, kPress},
-        PhaseCase{"StickPressIsLeftStickButton", "Button", "<Gamepad>/leftStickPress",
-                  {{padDown(GamepadButton::LeftStick)}}, kPress},
-        PhaseCase{"TriggerAxisPastPressPoint", "Button", "<Gamepad>/rightTrigger",
+        PhaseCase{"ButtonPressAndRelease",
+                  "Button",
+                  "<Gamepad>/buttonSouth",
+                  {{padDown(GamepadButton::South)}, {padUp(GamepadButton::South)}},
+                  kPressRelease},
+        PhaseCase{"KeyRepeatIsNoNewPress",
+                  "Button",
+                  "<Keyboard>/space",
+                  {{key(K::KeyDown, "space"), key(K::KeyDown, "space")}, {key(K::KeyUp, "space")}},
+                  kPressRelease},
+        PhaseCase{
+            "KeyNamesIgnoreCase", "Button", "<Keyboard>/upArrow", {{key(K::KeyDown, "upArrow")}}, kPress},
+        PhaseCase{
+            "DpadButton", "Button", "<Gamepad>/dpad/left", {{padDown(GamepadButton::DpadLeft)}}, kPress},
+        PhaseCase{"StickPressIsLeftStickButton",
+                  "Button",
+                  "<Gamepad>/leftStickPress",
+                  {{padDown(GamepadButton::LeftStick)}},
+                  kPress},
+        PhaseCase{"TriggerAxisPastPressPoint",
+                  "Button",
+                  "<Gamepad>/rightTrigger",
                   {{padAxis(GamepadAxis::TriggerRight, 0.3f)},
                    {padAxis(GamepadAxis::TriggerRight, 0.9f)},
                    {padAxis(GamepadAxis::TriggerRight, 0.0f)}},
                   kPressRelease},
-        PhaseCase{"TriggerAsButton", "Button", "<Gamepad>/leftTrigger",
-                  {{padDown(GamepadButton::LeftTrigger)}, {padUp(GamepadButton::LeftTrigger)}}, kPressRelease},
-        PhaseCase{"ValueFollowsEachChange", "Value", "<Gamepad>/leftStick",
+        PhaseCase{"TriggerAsButton",
+                  "Button",
+                  "<Gamepad>/leftTrigger",
+                  {{padDown(GamepadButton::LeftTrigger)}, {padUp(GamepadButton::LeftTrigger)}},
+                  kPressRelease},
+        PhaseCase{"ValueFollowsEachChange",
+                  "Value",
+                  "<Gamepad>/leftStick",
                   {{padAxis(GamepadAxis::LeftX, 0.5f)},
                    {padAxis(GamepadAxis::LeftX, 0.8f)},
                    {padAxis(GamepadAxis::LeftX, 0.0f)}},
                   {"A:started", "A:performed", "A:performed", "A:canceled"}},
-        PhaseCase{"StickInsideDeadZoneRests", "Value", "<Gamepad>/leftStick",
-                  {{padAxis(GamepadAxis::LeftX, 0.05f)}}, {}},
-        PhaseCase{"PassThroughReportsPressAndRelease", "PassThrough", "<Mouse>/leftButton",
-                  {{mouse(K::MouseDown, {1, 1})}, {mouse(K::MouseUp, {1, 1})}}, {"A:performed", "A:performed"}},
-        PhaseCase{"OtherMouseButtonIsNotLeft", "Button", "<Mouse>/leftButton",
-                  {{mouse(K::MouseDown, {1, 1}, MouseButton::Right)}}, {}},
-        PhaseCase{"PointerDeltaRestsNextFrame", "Value", "<Pointer>/delta",
-                  {{mouseMove({5, 5}, {3, 4})}, {}}, kPressRelease},
-        PhaseCase{"ScrollReportsAndRests", "PassThrough", "<Mouse>/scroll",
-                  {{wheel({0, 1})}, {}}, {"A:performed", "A:performed"}},
-        PhaseCase{"TapIsPressAndLiftInPlace", "Button", "<Touchscreen>/primaryTouch/tap",
-                  {{touch(K::TouchDown, {10, 10}), touch(K::TouchUp, {12, 12})}}, kPressRelease},
-        PhaseCase{"TravellingTouchIsNoTap", "Button", "<Touchscreen>/primaryTouch/tap",
-                  {{touch(K::TouchDown, {10, 10}), touch(K::TouchMove, {100, 10}), touch(K::TouchUp, {10, 10})}},
+        PhaseCase{"StickDirectionCountsOnlyItsWay",
+                  "Button",
+                  "<Gamepad>/leftStick/up",
+                  {{padAxis(GamepadAxis::LeftY, -0.9f)}, {padAxis(GamepadAxis::LeftY, 0.9f)}},
+                  kPress},
+        PhaseCase{"StickInsideDeadZoneRests",
+                  "Value",
+                  "<Gamepad>/leftStick",
+                  {{padAxis(GamepadAxis::LeftX, 0.05f)}},
                   {}},
-        PhaseCase{"TouchPressFollowsThePrimaryFinger", "Button", "<Touchscreen>/Press",
-                  {{touch(K::TouchDown, {1, 1}, 0)}, {touch(K::TouchDown, {9, 9}, 1)}, {touch(K::TouchUp, {1, 1}, 0)}},
+        PhaseCase{"PassThroughReportsPressAndRelease",
+                  "PassThrough",
+                  "<Mouse>/leftButton",
+                  {{mouse(K::MouseDown, {1, 1})}, {mouse(K::MouseUp, {1, 1})}},
+                  {"A:performed", "A:performed"}},
+        PhaseCase{"OtherMouseButtonIsNotLeft",
+                  "Button",
+                  "<Mouse>/leftButton",
+                  {{mouse(K::MouseDown, {1, 1}, MouseButton::Right)}},
+                  {}},
+        PhaseCase{"PointerDeltaRestsNextFrame",
+                  "Value",
+                  "<Pointer>/delta",
+                  {{mouseMove({5, 5}, {3, 4})}, {}},
                   kPressRelease},
-        PhaseCase{"TouchPositionStaysAfterLift", "Value", "<Touchscreen>/position",
+        PhaseCase{"ScrollReportsAndRests",
+                  "PassThrough",
+                  "<Mouse>/scroll",
+                  {{wheel({0, 1})}, {}},
+                  {"A:performed", "A:performed"}},
+        PhaseCase{"TapIsPressAndLiftInPlace",
+                  "Button",
+                  "<Touchscreen>/primaryTouch/tap",
+                  {{touch(K::TouchDown, {10, 10}), touch(K::TouchUp, {12, 12})}},
+                  kPressRelease},
+        PhaseCase{
+            "TravellingTouchIsNoTap",
+            "Button",
+            "<Touchscreen>/primaryTouch/tap",
+            {{touch(K::TouchDown, {10, 10}), touch(K::TouchMove, {100, 10}), touch(K::TouchUp, {10, 10})}},
+            {}},
+        PhaseCase{"TouchPressFollowsThePrimaryFinger",
+                  "Button",
+                  "<Touchscreen>/Press",
+                  {{touch(K::TouchDown, {1, 1}, 0)},
+                   {touch(K::TouchDown, {9, 9}, 1)},
+                   {touch(K::TouchUp, {1, 1}, 0)}},
+                  kPressRelease},
+        PhaseCase{"TouchPositionStaysAfterLift",
+                  "Value",
+                  "<Touchscreen>/position",
                   {{touch(K::TouchDown, {5, 6})}, {touch(K::TouchMove, {7, 8})}, {touch(K::TouchUp, {7, 8})}},
                   {"A:started", "A:performed", "A:performed"}},
-        PhaseCase{"SubmitIsEnterOrSouth", "Button", "*/{Submit}",
+        PhaseCase{"SubmitIsEnterOrSouth",
+                  "Button",
+                  "*/{Submit}",
                   {{key(K::KeyDown, "enter")}, {key(K::KeyUp, "enter")}, {padDown(GamepadButton::South)}},
                   {"A:started", "A:performed", "A:canceled", "A:started", "A:performed"}},
-        PhaseCase{"CancelIsEscapeOrEast", "Button", "*/{Cancel}",
+        PhaseCase{"CancelIsEscapeOrEast",
+                  "Button",
+                  "*/{Cancel}",
                   {{key(K::KeyDown, "escape")}, {key(K::KeyUp, "escape")}, {padDown(GamepadButton::East)}},
                   {"A:started", "A:performed", "A:canceled", "A:started", "A:performed"}},
-        PhaseCase{"XRControllerNeverFires", "Button", "<XRController>/trigger",
-                  {{padDown(GamepadButton::South), key(K::KeyDown, "space"), mouse(K::MouseDown, {1, 1})}}, {}},
-        PhaseCase{"JoystickNeverFires", "Button", "<Joystick>/trigger", {{padDown(GamepadButton::RightShoulder)}},
+        PhaseCase{"XRControllerNeverFires",
+                  "Button",
+                  "<XRController>/trigger",
+                  {{padDown(GamepadButton::South), key(K::KeyDown, "space"), mouse(K::MouseDown, {1, 1})}},
+                  {}},
+        PhaseCase{"JoystickNeverFires",
+                  "Button",
+                  "<Joystick>/trigger",
+                  {{padDown(GamepadButton::RightShoulder)}},
                   {}},
         PhaseCase{"PenNeverFires", "PassThrough", "<Pen>/tip", {{mouse(K::MouseDown, {1, 1})}}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -104,7 +165,7 @@ struct Rig {
     InputAction& action(const char* name) { return *asset->findAction(name); }
 };
 
-TEST(InputAction, StickYIsUpwardsAndCompositesCombineDigitalParts) {
+TEST(InputAction, StickAndCompositesAgreeThatUpIsPositiveY) {
     Rig rig(describe({{"Stick", "Value"}, {"Keys", "Value"}},
                      {{"Stick", "<Gamepad>/leftStick"},
                       {"Keys", "Dpad", "", "WASD", true},
@@ -114,7 +175,7 @@ TEST(InputAction, StickYIsUpwardsAndCompositesCombineDigitalParts) {
                       {"Keys", "<Keyboard>/d", "", "right", false, true}}));
     ASSERT_TRUE(rig.asset);
     rig.asset->enable();
-    rig.input.feed({padAxis(GamepadAxis::LeftY, -0.6f)}); // the host's stick y grows downwards
+    rig.input.feed({padAxis(GamepadAxis::LeftY, 0.6f)}); // the host gives stick up as +y
     EXPECT_FLOAT_EQ(rig.action("Stick").value().v.y, 0.6f);
 
     rig.rec.listen(rig.action("Keys"));
@@ -151,7 +212,8 @@ TEST(InputAction, ADisabledActionIsSilentAndDisablingAPressCancelsIt) {
     rig.action("Press").enable();
     rig.input.feed({padDown(GamepadButton::South)});
     rig.action("Press").disable();
-    EXPECT_EQ(rig.rec.texts(), (std::vector<std::string>{"Press:started", "Press:performed", "Press:canceled"}));
+    EXPECT_EQ(rig.rec.texts(),
+              (std::vector<std::string>{"Press:started", "Press:performed", "Press:canceled"}));
     EXPECT_EQ(rig.action("Press").phase(), InputActionPhase::Disabled);
     rig.input.feed({padUp(GamepadButton::South)});
     EXPECT_EQ(rig.rec.entries.size(), 3u);
@@ -168,9 +230,9 @@ TEST(InputAction, InitialStateCheckSeesAControlHeldBeforeEnabling) {
     rig.rec.clear();
     rig.input.feed({key(K::KeyUp, "h")});
     rig.input.feed({key(K::KeyDown, "h")});
-    EXPECT_EQ(rig.rec.texts(), (std::vector<std::string>{"Checked:canceled", "Unchecked:started",
-                                                         "Unchecked:performed", "Checked:started",
-                                                         "Checked:performed"}));
+    EXPECT_EQ(rig.rec.texts(),
+              (std::vector<std::string>{"Checked:canceled", "Unchecked:started", "Unchecked:performed",
+                                        "Checked:started", "Checked:performed"}));
 }
 
 TEST(InputAction, AButtonHeldOnTwoGamepadsStaysPressedUntilBothLetGo) {

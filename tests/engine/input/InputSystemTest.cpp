@@ -1,6 +1,6 @@
 // Devices, the frame's mouse, binding masks and device lists of the input system.
-#include "engine/input/ActionAsset.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ActionAsset.h"
 #include "engine/input/InputTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@ using K = InputEvent::Kind;
 TEST(InputSystem, ReportsGamepadsAddedAndRemovedOnce) {
     InputSystem input;
     std::vector<std::pair<InputDevice, InputDeviceChange>> seen;
-    const int token = input.deviceChange.add([&](const InputDevice& d, InputDeviceChange c) { seen.push_back({d, c}); });
+    const int token = input.deviceChange.add([&](const InputDevice& d, InputDeviceChange c) {
+        seen.push_back({d, c});
+    });
     input.feed({device(K::DeviceAdded, 3), device(K::DeviceAdded, 3)});
     input.feed({padDown(GamepadButton::North, 5)}); // a pad first heard of through its input
     input.feed({device(K::DeviceRemoved, 3), device(K::DeviceRemoved, 3)});
@@ -22,7 +24,8 @@ TEST(InputSystem, ReportsGamepadsAddedAndRemovedOnce) {
     EXPECT_EQ(seen[0], std::make_pair(pad3, InputDeviceChange::Added));
     EXPECT_EQ(seen[1], std::make_pair(pad5, InputDeviceChange::Added));
     EXPECT_EQ(seen[2], std::make_pair(pad3, InputDeviceChange::Removed));
-    EXPECT_EQ(input.devices(), (std::vector<InputDevice>{{"Keyboard", 0}, {"Mouse", 0}, {"Touchscreen", 0}, pad5}));
+    EXPECT_EQ(input.devices(),
+              (std::vector<InputDevice>{{"Keyboard", 0}, {"Mouse", 0}, {"Touchscreen", 0}, pad5}));
 
     input.deviceChange.remove(token);
     input.feed({device(K::DeviceAdded, 7)});
@@ -61,10 +64,10 @@ TEST(InputSystem, KeepsTheFramesMouse) {
 }
 
 struct MaskRig {
-    std::unique_ptr<ActionAsset> asset = ActionAsset::fromJson(
-        describe({{"Press"}}, {{"Press", "<Keyboard>/space", "Keyboard&Mouse"},
-                               {"Press", "<Gamepad>/buttonSouth", ";Gamepad"},
-                               {"Press", "<Touchscreen>/Press", ""}}));
+    std::unique_ptr<ActionAsset> asset =
+        ActionAsset::fromJson(describe({{"Press"}}, {{"Press", "<Keyboard>/space", "Keyboard&Mouse"},
+                                                     {"Press", "<Gamepad>/buttonSouth", ";Gamepad"},
+                                                     {"Press", "<Touchscreen>/Press", ""}}));
     InputSystem input;
     int presses = 0;
     MaskRig() {
@@ -80,7 +83,9 @@ struct MaskRig {
         return presses > before;
     }
     bool space() { return fires(key(K::KeyDown, "space"), key(K::KeyUp, "space")); }
-    bool south(int pad = 1) { return fires(padDown(GamepadButton::South, pad), padUp(GamepadButton::South, pad)); }
+    bool south(int pad = 1) {
+        return fires(padDown(GamepadButton::South, pad), padUp(GamepadButton::South, pad));
+    }
     bool finger() { return fires(touch(K::TouchDown, {1, 1}), touch(K::TouchUp, {1, 1})); }
 };
 

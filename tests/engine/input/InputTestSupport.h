@@ -81,25 +81,40 @@ struct BindingSpec {
 };
 
 // A one-map description ("Test") with made-up but well-formed ids.
-inline std::string describe(const std::vector<ActionSpec>& actions, const std::vector<BindingSpec>& bindings) {
+inline std::string describe(const std::vector<ActionSpec>& actions,
+                            const std::vector<BindingSpec>& bindings) {
     int serial = 0;
     auto id = [&serial] {
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "00000000-0000-4000-8000-%012d", ++serial);
         return std::string(buffer);
     };
-    nlohmann::json map = {{"name", "Test"}, {"id", id()}, {"actions", nlohmann::json::array()},
+    nlohmann::json map = {{"name", "Test"},
+                          {"id", id()},
+                          {"actions", nlohmann::json::array()},
                           {"bindings", nlohmann::json::array()}};
     for (const auto& a : actions)
-        map["actions"].push_back({{"name", a.name}, {"type", a.type}, {"id", id()}, {"expectedControlType", ""},
-                                  {"processors", ""}, {"interactions", ""}, {"initialStateCheck", a.initialStateCheck}});
+        map["actions"].push_back({{"name", a.name},
+                                  {"type", a.type},
+                                  {"id", id()},
+                                  {"expectedControlType", ""},
+                                  {"processors", ""},
+                                  {"interactions", ""},
+                                  {"initialStateCheck", a.initialStateCheck}});
     for (const auto& b : bindings)
-        map["bindings"].push_back({{"name", b.name}, {"id", id()}, {"path", b.path}, {"interactions", ""},
-                                   {"processors", ""}, {"groups", b.groups}, {"action", b.action},
-                                   {"isComposite", b.isComposite}, {"isPartOfComposite", b.isPartOfComposite}});
+        map["bindings"].push_back({{"name", b.name},
+                                   {"id", id()},
+                                   {"path", b.path},
+                                   {"interactions", ""},
+                                   {"processors", ""},
+                                   {"groups", b.groups},
+                                   {"action", b.action},
+                                   {"isComposite", b.isComposite},
+                                   {"isPartOfComposite", b.isPartOfComposite}});
     nlohmann::json doc = {{"name", "TestControls"}, {"maps", nlohmann::json::array({map})}};
     doc["controlSchemes"] = nlohmann::json::array(
-        {{{"name", "Gamepad"}, {"bindingGroup", "Gamepad"},
+        {{{"name", "Gamepad"},
+          {"bindingGroup", "Gamepad"},
           {"devices", {{{"devicePath", "<Gamepad>"}, {"isOptional", false}, {"isOR", false}}}}}});
     return doc.dump();
 }
@@ -113,16 +128,17 @@ struct Recorder {
     std::vector<Entry> entries;
 
     void listen(InputAction& action) {
-        action.started.add([this, &action](const CallbackContext& c) { note(action, "started", c); }, this);
-        action.performed.add([this, &action](const CallbackContext& c) { note(action, "performed", c); }, this);
-        action.canceled.add([this, &action](const CallbackContext& c) { note(action, "canceled", c); }, this);
+        action.started.add([this, &action](const CallbackContext& c) { note(action, "started", c); });
+        action.performed.add([this, &action](const CallbackContext& c) { note(action, "performed", c); });
+        action.canceled.add([this, &action](const CallbackContext& c) { note(action, "canceled", c); });
     }
     void note(const InputAction& action, const char* phase, const CallbackContext& c) {
         entries.push_back({action.name() + ":" + phase, c.value});
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const auto& e : entries) out.push_back(e.text);
+        for (const auto& e : entries)
+            out.push_back(e.text);
         return out;
     }
     void clear() { entries.clear(); }

@@ -79,7 +79,8 @@ TEST_F(LifecycleTest, ObjectBornInactiveWakesWhenFirstShown) {
     journal.clear();
     parent->child(0)->setActive(true);
     host.step(engine);
-    EXPECT_EQ(journal, (std::vector<std::string>{"C.awake", "C.onEnable", "C.start", "P.update", "C.update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"C.awake", "C.onEnable", "C.start", "P.update", "C.update"}));
 }
 
 TEST_F(LifecycleTest, RefIsEmptyAfterDeferredDestroy) {

@@ -14,11 +14,12 @@ TEST(SaveData, TextOfASmallStoreIsExact) {
     data.ints = {{"Crystal", 120}, {"Gold", -3}, {"Max", 2147483647}};
     data.floats = {{"Zoom", 1.5f}, {"Tenth", 0.1f}, {"Whole", 3.0f}};
     data.bools = {{"isFear", true}, {"SkillMage", false}};
-    EXPECT_EQ(toSaveText(data),
-              R"({"StringData":[{"Key":"Language","Value":"Русский"},{"Key":"Say","Value":"a \"b\"\n"}],)"
-              R"("IntData":[{"Key":"Crystal","Value":120},{"Key":"Gold","Value":-3},{"Key":"Max","Value":2147483647}],)"
-              R"("FloatData":[{"Key":"Zoom","Value":1.5},{"Key":"Tenth","Value":0.1},{"Key":"Whole","Value":3.0}],)"
-              R"("BoolData":[{"Key":"isFear","Value":true},{"Key":"SkillMage","Value":false}]})");
+    EXPECT_EQ(
+        toSaveText(data),
+        R"({"StringData":[{"Key":"Language","Value":"Русский"},{"Key":"Say","Value":"a \"b\"\n"}],)"
+        R"("IntData":[{"Key":"Crystal","Value":120},{"Key":"Gold","Value":-3},{"Key":"Max","Value":2147483647}],)"
+        R"("FloatData":[{"Key":"Zoom","Value":1.5},{"Key":"Tenth","Value":0.1},{"Key":"Whole","Value":3.0}],)"
+        R"("BoolData":[{"Key":"isFear","Value":true},{"Key":"SkillMage","Value":false}]})");
 }
 
 TEST(SaveData, ParsesWhatItWrites) {
@@ -36,8 +37,8 @@ TEST(SaveData, ParsesWhatItWrites) {
 TEST(SaveData, AcceptsMembersInAnyOrderAndIntegersAsFloats) {
     SaveData back;
     std::string error;
-    ASSERT_TRUE(parseSaveText(R"({"BoolData":[],"FloatData":[{"Key":"f","Value":2}],"IntData":[],"StringData":[]})",
-                              back, error))
+    ASSERT_TRUE(parseSaveText(
+        R"({"BoolData":[],"FloatData":[{"Key":"f","Value":2}],"IntData":[],"StringData":[]})", back, error))
         << error;
     ASSERT_EQ(back.floats.size(), 1u);
     EXPECT_EQ(back.floats[0].value, 2.0f);

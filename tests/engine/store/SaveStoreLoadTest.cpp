@@ -1,9 +1,9 @@
 // Damaged save files of every kind: the store never crashes, never loses the original (it is moved
 // aside byte for byte) and starts empty.
+#include "StoreTestSupport.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SaveStore.h"
 #include "engine/store/Scramble.h"
-#include "StoreTestSupport.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -19,7 +19,9 @@ constexpr const char* validText =
     R"({"StringData":[{"Key":"Language","Value":"Русский 地下 😀"}],"IntData":[{"Key":"Crystal","Value":12}],)"
     R"("FloatData":[{"Key":"Zoom","Value":1.5}],"BoolData":[{"Key":"isFear","Value":true}]})";
 
-std::string scrambled(const std::string& text) { return scrambleText(text, toUtf16Units(key)); }
+std::string scrambled(const std::string& text) {
+    return scrambleText(text, toUtf16Units(key));
+}
 
 SaveStoreConfig configIn(const fs::path& folder) {
     SaveStoreConfig c;
@@ -63,7 +65,9 @@ std::string cutInsideASequence(const std::string& bytes) {
     return bytes;
 }
 
-TEST(SaveStoreLoad, ValidFileLoads) { EXPECT_TRUE(startOn(scrambled(validText), "valid")); }
+TEST(SaveStoreLoad, ValidFileLoads) {
+    EXPECT_TRUE(startOn(scrambled(validText), "valid"));
+}
 
 TEST(SaveStoreLoad, DamagedFilesAreSetAside) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
@@ -88,8 +92,10 @@ TEST(SaveStoreLoad, DamagedFilesAreSetAside) {
          R"({"StringData":[],"IntData":[{"Key":"a","Value":1,"Note":0}],"FloatData":[],"BoolData":[]})"},
         {"entry with Key twice",
          R"({"StringData":[],"IntData":[{"Key":"a","Key":"b","Value":1}],"FloatData":[],"BoolData":[]})"},
-        {"Key is a number", R"({"StringData":[],"IntData":[{"Key":5,"Value":1}],"FloatData":[],"BoolData":[]})"},
-        {"Key is null", R"({"StringData":[],"IntData":[{"Key":null,"Value":1}],"FloatData":[],"BoolData":[]})"},
+        {"Key is a number",
+         R"({"StringData":[],"IntData":[{"Key":5,"Value":1}],"FloatData":[],"BoolData":[]})"},
+        {"Key is null",
+         R"({"StringData":[],"IntData":[{"Key":null,"Value":1}],"FloatData":[],"BoolData":[]})"},
         {"string Value is a number",
          R"({"StringData":[{"Key":"a","Value":1}],"IntData":[],"FloatData":[],"BoolData":[]})"},
         {"int Value is a string",
@@ -108,14 +114,16 @@ TEST(SaveStoreLoad, DamagedFilesAreSetAside) {
          R"({"StringData":[],"IntData":[],"FloatData":[{"Key":"a","Value":1e39}],"BoolData":[]})"},
         {"float Value beyond double range",
          R"({"StringData":[],"IntData":[],"FloatData":[{"Key":"a","Value":1e999}],"BoolData":[]})"},
-        {"bool Value is 1", R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[{"Key":"a","Value":1}]})"},
+        {"bool Value is 1",
+         R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[{"Key":"a","Value":1}]})"},
         {"bool Value is null",
          R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[{"Key":"a","Value":null}]})"},
         {"trailing text", std::string(emptyText) + "x"},
         {"two objects", std::string(emptyText) + emptyText},
         {"comment", std::string("/*c*/") + emptyText},
     };
-    for (const auto& [what, text] : texts) EXPECT_FALSE(startOn(scrambled(text), what)) << what;
+    for (const auto& [what, text] : texts)
+        EXPECT_FALSE(startOn(scrambled(text), what)) << what;
 
     const std::vector<std::pair<std::string, std::string>> raw = {
         {"unscrambled store", emptyText}, // read with scrambling on: the wrong key, in effect
@@ -124,7 +132,8 @@ TEST(SaveStoreLoad, DamagedFilesAreSetAside) {
         {"byte-order mark and store", "\xEF\xBB\xBF" + scrambled(emptyText)},
         {"NUL bytes", std::string(64, '\0')},
     };
-    for (const auto& [what, bytes] : raw) EXPECT_FALSE(startOn(bytes, what)) << what;
+    for (const auto& [what, bytes] : raw)
+        EXPECT_FALSE(startOn(bytes, what)) << what;
 }
 
 TEST(SaveStoreLoad, EveryTruncationIsSetAside) {
@@ -137,7 +146,8 @@ TEST(SaveStoreLoad, RandomBytesAndFlippedBytesNeverLoseTheFile) {
     std::mt19937 random(7);
     for (int round = 0; round < 40; ++round) {
         std::string bytes(random() % 300, '\0');
-        for (char& b : bytes) b = char(random());
+        for (char& b : bytes)
+            b = char(random());
         startOn(bytes, "random bytes " + std::to_string(round)); // loads or is set aside; never lost
     }
     const std::string whole = scrambled(validText);

@@ -1,10 +1,10 @@
+#include "engine/store/SaveStore.h"
+#include "StoreTestSupport.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SaveFile.h"
-#include "engine/store/SaveStore.h"
 #include "engine/store/Scramble.h"
-#include "StoreTestSupport.h"
-#include <gtest/gtest.h>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <limits>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ using test::writeBytes;
 constexpr const char* emptyText = R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
 
 class SaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { setReplaceFaultForTesting(ReplaceFault::None); }
 
     SaveStoreConfig config(std::string key = "Gloomwarden") const {
@@ -32,7 +32,9 @@ protected:
     std::string fileText(const std::string& key = "Gloomwarden") const {
         return unscrambleText(readBytes(file()), toUtf16Units(key)).value_or("<not unscrambled>");
     }
-    std::vector<fs::path> setAside() const { return test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-"); }
+    std::vector<fs::path> setAside() const {
+        return test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
+    }
 
     test::TempFolder folder;
     LogCapture log;
@@ -142,9 +144,12 @@ TEST_F(SaveStoreTest, FileBytesAreExact) {
          R"({"StringData":[{"Key":"Name","Value":"Жук🙂"}],"IntData":[{"Key":"Crystal","Value":7}],)"
          R"("FloatData":[],"BoolData":[{"Key":"isFear","Value":true}]})"},
         {true, "Key",
-         fromHex("30472a3f171025023d2a1118695f223047322e1c5b7147372a081c69495b1d04153e005b7147d1afd088d19ff0a188894704"
-                 "16495b020b0d0f040d2a4743101e5b000000695f5b08170038111827475569331827101c695f4e36385569231524040d0f"
-                 "040d2a474310385569271624093d2a1118695f223047322e1c5b71471038231c2a175b67472f2a090c2e47433f170c2e18"
+         fromHex("30472a3f171025023d2a1118695f223047322e1c5b7147372a081c69495b1d04153e005b7147d1afd088d19ff0a"
+                 "188894704"
+                 "16495b020b0d0f040d2a4743101e5b000000695f5b08170038111827475569331827101c695f4e3638556923152"
+                 "4040d0f"
+                 "040d2a474310385569271624093d2a1118695f223047322e1c5b71471038231c2a175b67472f2a090c2e47433f1"
+                 "70c2e18"
                  "2436")},
     };
     for (const auto& c : cases) {
@@ -165,8 +170,9 @@ TEST_F(SaveStoreTest, FileBytesAreExact) {
 
 TEST_F(SaveStoreTest, EmptyStoreUnderTheGameKeyIsExact) {
     store.start(config());
-    EXPECT_EQ(readBytes(file()), fromHex("3c4e3c1b1f1e0f1520041a264e5534305b433b0a112a26180e4d572c3c5e462302280d1b2b"
-                                         "0c0300505e3e336b4e2d00021b251310044c7d373212"));
+    EXPECT_EQ(readBytes(file()),
+              fromHex("3c4e3c1b1f1e0f1520041a264e5534305b433b0a112a26180e4d572c3c5e462302280d1b2b"
+                      "0c0300505e3e336b4e2d00021b251310044c7d373212"));
 }
 
 // A save that dies after the temporary file is written but before the rename, or fills the disk halfway.
@@ -291,7 +297,8 @@ TEST_F(SaveStoreTest, TakenAsideNameGetsACounter) {
     ASSERT_TRUE(aside.has_value()) << error;
     EXPECT_EQ(aside->string().substr(aside->string().size() - 2), "-2");
     EXPECT_EQ(readBytes(*aside), "damaged");
-    for (const auto& p : occupied) EXPECT_EQ(readBytes(p), "older");
+    for (const auto& p : occupied)
+        EXPECT_EQ(readBytes(p), "older");
 }
 
 TEST_F(SaveStoreTest, FloatsRoundTripAndNonFiniteIsRefused) {
@@ -310,7 +317,8 @@ TEST_F(SaveStoreTest, WithoutAutoSaveWritesWaitForSave) {
     store.writeInt("Crystal", 3);
     EXPECT_EQ(fileText(), emptyText);
     EXPECT_TRUE(store.save());
-    EXPECT_EQ(fileText(), R"({"StringData":[],"IntData":[{"Key":"Crystal","Value":3}],"FloatData":[],"BoolData":[]})");
+    EXPECT_EQ(fileText(),
+              R"({"StringData":[],"IntData":[{"Key":"Crystal","Value":3}],"FloatData":[],"BoolData":[]})");
 }
 
 TEST_F(SaveStoreTest, MissingFolderIsCreated) {

@@ -1,8 +1,8 @@
 #include "engine/store/Scramble.h"
 #include "StoreTestSupport.h"
 #include <gtest/gtest.h>
-#include <utf8.h>
 #include <random>
+#include <utf8.h>
 
 namespace mk {
 namespace {
@@ -13,9 +13,9 @@ TEST(Scramble, RoundTripsEveryTextUnderEveryKey) {
     const std::vector<std::string> texts = {
         "",
         R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})",
-        "Жук и паук",        // Cyrillic
-        "地下城的水晶",        // CJK
-        "x😀y🂡🙂",            // emoji, pairs at odd and even positions
+        "Жук и паук",     // Cyrillic
+        "地下城的水晶",   // CJK
+        "x😀y🂡🙂", // emoji, pairs at odd and even positions
         "😀",
         "mixed: Ж 地 😀 \"quoted\" \\ \n end",
     };
@@ -34,13 +34,15 @@ TEST(Scramble, RoundTripsEveryTextUnderEveryKey) {
 // Random texts and keys drawn from ASCII, Cyrillic, CJK and emoji, so scrambled units fall into the
 // surrogate range in every arrangement: paired, lone high, lone low, at the end.
 TEST(Scramble, RoundTripsRandomTextsAndKeys) {
-    const std::vector<char32_t> alphabet = {U'a', U'{', U'"', U'\\', U'\n', U'Ж', U'я', U'地', U'城',
-                                            U'\uFFFD', U'😀', U'🙂', U'\U0010FFFF', U'\u07FF', U'\u0800'};
+    const std::vector<char32_t> alphabet = {U'a', U'{',    U'"',          U'\\',     U'\n',
+                                            U'Ж', U'я',    U'地',         U'城',     U'\uFFFD',
+                                            U'😀', U'🙂', U'\U0010FFFF', U'\u07FF', U'\u0800'};
     std::mt19937 random(20240611);
     const auto draw = [&](std::size_t maxLength) {
         std::string text;
         const std::size_t length = random() % (maxLength + 1);
-        for (std::size_t i = 0; i < length; ++i) utf8::append(alphabet[random() % alphabet.size()], text);
+        for (std::size_t i = 0; i < length; ++i)
+            utf8::append(alphabet[random() % alphabet.size()], text);
         return text;
     };
     for (int round = 0; round < 2000; ++round) {
@@ -90,7 +92,8 @@ TEST(Scramble, RejectsBytesThatAreNotWtf8) {
         fromHex("f4908080"), // beyond U+10FFFF
         fromHex("f5"),       fromHex("ff"),
     };
-    for (const auto& bytes : bad) EXPECT_FALSE(decodeWtf8(bytes).has_value());
+    for (const auto& bytes : bad)
+        EXPECT_FALSE(decodeWtf8(bytes).has_value());
     EXPECT_FALSE(unscrambleText(fromHex("ff"), toUtf16Units("Gloomwarden")).has_value());
 }
 

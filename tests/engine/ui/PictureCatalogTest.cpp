@@ -1,5 +1,5 @@
-#include "engine/platform/Log.h"
 #include "engine/ui/PictureCatalog.h"
+#include "engine/platform/Log.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -93,7 +93,8 @@ TEST_F(UiTest, GridLaysOutThenLeavesChildrenWhereTheyAreWhenSwitchedOff) {
     grid.columns = 3;
     grid.cellSize = {100, 150};
     grid.spacing = {10, 20};
-    for (int i = 0; i < 5; ++i) g->addChild("cell" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        g->addChild("cell" + std::to_string(i));
     SceneObject* obj = engine.spawn(std::move(g), canvas);
     host.step(engine);
     // Three columns 100 wide with 10 between: centres at -110, 0, 110; two rows 150 high.

@@ -20,7 +20,7 @@ using K = InputEvent::Kind;
 using Texts = std::vector<std::string>;
 
 class MyControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         controls = MyControl::create(input);
         ASSERT_TRUE(controls);
@@ -28,7 +28,8 @@ protected:
     }
     // Every action of both maps, recorded.
     void listenToAll() {
-        for (InputAction* a : controls->actions()) rec.listen(*a);
+        for (InputAction* a : controls->actions())
+            rec.listen(*a);
     }
     Texts performedNames() const {
         Texts out;
@@ -49,13 +50,14 @@ TEST_F(MyControlTest, GamepadSouthFiresClickMouseJumpAndClick) {
     EXPECT_EQ(performedNames(), (Texts{"Jump", "ClickMouse", "Submit", "Click"}));
     rec.clear();
     input.feed({padUp(GamepadButton::South)});
-    EXPECT_EQ(rec.texts(), (Texts{"Jump:canceled", "ClickMouse:canceled", "Submit:canceled", "Click:performed"}));
+    EXPECT_EQ(rec.texts(),
+              (Texts{"Jump:canceled", "ClickMouse:canceled", "Submit:canceled", "Click:performed"}));
 }
 
 TEST_F(MyControlTest, ShouldersAndTriggersClickTooButTheMouseDoesNot) {
     listenToAll();
-    for (GamepadButton b : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::LeftTrigger,
-                            GamepadButton::RightTrigger}) {
+    for (GamepadButton b : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder,
+                            GamepadButton::LeftTrigger, GamepadButton::RightTrigger}) {
         rec.clear();
         input.feed({padDown(b)});
         input.feed({padUp(b)});
@@ -166,23 +168,38 @@ TEST_F(MyControlTest, TypedAccessorsReachTheNamedActions) {
     UIActions ui = controls->UI();
     EXPECT_EQ(&player.GetMap(), controls->asset().findMap("Player"));
     EXPECT_EQ(&ui.ToMap(), controls->asset().findMap("UI"));
-    const Texts playerNames = {"Move", "Look", "Attack", "Interact", "Crouch", "Jump",
-                               "Previous", "Next", "Sprint", "ClickMouse", "Touch", "TouchPosition"};
-    const InputAction* playerActions[] = {&player.Move(),     &player.Look(),       &player.Attack(),
-                                          &player.Interact(), &player.Crouch(),     &player.Jump(),
-                                          &player.Previous(), &player.Next(),       &player.Sprint(),
-                                          &player.ClickMouse(), &player.Touch(),    &player.TouchPosition()};
+    const Texts playerNames = {"Move",     "Look", "Attack", "Interact",   "Crouch", "Jump",
+                               "Previous", "Next", "Sprint", "ClickMouse", "Touch",  "TouchPosition"};
+    const InputAction* playerActions[] = {&player.Move(),       &player.Look(),   &player.Attack(),
+                                          &player.Interact(),   &player.Crouch(), &player.Jump(),
+                                          &player.Previous(),   &player.Next(),   &player.Sprint(),
+                                          &player.ClickMouse(), &player.Touch(),  &player.TouchPosition()};
     for (std::size_t i = 0; i < playerNames.size(); ++i) {
         EXPECT_EQ(playerActions[i]->name(), playerNames[i]);
         EXPECT_EQ(&player.GetMap(), &playerActions[i]->map());
     }
-    const Texts uiNames = {"Navigate", "Submit", "Cancel", "Point", "Click", "RightClick", "MiddleClick",
-                           "ScrollWheel", "TrackedDevicePosition", "TrackedDeviceOrientation"};
-    const InputAction* uiActions[] = {&ui.Navigate(),    &ui.Submit(),      &ui.Cancel(),
-                                      &ui.Point(),       &ui.Click(),       &ui.RightClick(),
-                                      &ui.MiddleClick(), &ui.ScrollWheel(), &ui.TrackedDevicePosition(),
+    const Texts uiNames = {"Navigate",
+                           "Submit",
+                           "Cancel",
+                           "Point",
+                           "Click",
+                           "RightClick",
+                           "MiddleClick",
+                           "ScrollWheel",
+                           "TrackedDevicePosition",
+                           "TrackedDeviceOrientation"};
+    const InputAction* uiActions[] = {&ui.Navigate(),
+                                      &ui.Submit(),
+                                      &ui.Cancel(),
+                                      &ui.Point(),
+                                      &ui.Click(),
+                                      &ui.RightClick(),
+                                      &ui.MiddleClick(),
+                                      &ui.ScrollWheel(),
+                                      &ui.TrackedDevicePosition(),
                                       &ui.TrackedDeviceOrientation()};
-    for (std::size_t i = 0; i < uiNames.size(); ++i) EXPECT_EQ(uiActions[i]->name(), uiNames[i]);
+    for (std::size_t i = 0; i < uiNames.size(); ++i)
+        EXPECT_EQ(uiActions[i]->name(), uiNames[i]);
     EXPECT_EQ(controls->findAction("UI/Click"), &ui.Click());
     EXPECT_TRUE(controls->contains(player.Jump()));
 }
@@ -201,7 +218,8 @@ TEST(MyControlCreation, FailsClearlyWhenAMapOrActionIsMissing) {
     };
     const Case cases[] = {
         {alteredDescription([](nlohmann::json& d) { d["maps"].erase(1); }), "has no map \"UI\""},
-        {alteredDescription([](nlohmann::json& d) { d["maps"][0]["name"] = "Hero"; }), "has no map \"Player\""},
+        {alteredDescription([](nlohmann::json& d) { d["maps"][0]["name"] = "Hero"; }),
+         "has no map \"Player\""},
         {alteredDescription([](nlohmann::json& d) { d["maps"][0]["actions"].erase(5); }),
          "has no action \"Jump\" in map \"Player\""},
         {alteredDescription([](nlohmann::json& d) { d["maps"][1]["actions"][9]["name"] = "Gaze"; }),
@@ -392,7 +410,8 @@ TEST(MyControlDescription, ActionsCompositesIdsAndSchemesAreWellFormed) {
     EXPECT_EQ(ui[8]["expectedControlType"], "Vector3");
     EXPECT_EQ(ui[9]["expectedControlType"], "Quaternion");
     for (const auto& map : doc["maps"])
-        for (const auto& b : map["bindings"]) EXPECT_EQ(b["interactions"], "");
+        for (const auto& b : map["bindings"])
+            EXPECT_EQ(b["interactions"], "");
 
     // Composites carry their name, and their parts are named by direction.
     const auto& wasd = doc["maps"][0]["bindings"][1];
@@ -410,8 +429,10 @@ TEST(MyControlDescription, ActionsCompositesIdsAndSchemesAreWellFormed) {
     EXPECT_EQ(uiBindings[15]["name"], "Keyboard");
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> schemes = {
-        {"Keyboard&Mouse", {"<Keyboard>", "<Mouse>"}}, {"Gamepad", {"<Gamepad>"}},
-        {"Touch", {"<Touchscreen>"}},                  {"Joystick", {"<Joystick>"}},
+        {"Keyboard&Mouse", {"<Keyboard>", "<Mouse>"}},
+        {"Gamepad", {"<Gamepad>"}},
+        {"Touch", {"<Touchscreen>"}},
+        {"Joystick", {"<Joystick>"}},
         {"XR", {"<XRController>"}}};
     ASSERT_EQ(doc["controlSchemes"].size(), schemes.size());
     for (std::size_t i = 0; i < schemes.size(); ++i) {

@@ -1,6 +1,6 @@
 #include "engine/store/SaveStore.h"
-#include "game/support/SaveKeys.h"
 #include "engine/store/StoreTestSupport.h"
+#include "game/support/SaveKeys.h"
 #include <gtest/gtest.h>
 
 namespace mk {
@@ -17,7 +17,8 @@ TEST(SaveKeys, ComposedKeysAreTheWordAndTheNumber) {
         {keys::handCardValueLeft(7), "CountHandCardsValueLeft_7"},
         {keys::handCardSprite(0), "CountHandCardsSprite_0"},
     };
-    for (const auto& [composed, expected] : cases) EXPECT_EQ(composed, expected);
+    for (const auto& [composed, expected] : cases)
+        EXPECT_EQ(composed, expected);
 }
 
 // The "ever had" flag and the current status share a text but live in different key spaces.
@@ -30,7 +31,7 @@ TEST(SaveKeys, EverAndCurrentStatusKeysStayApartInTheStore) {
     SaveStore store;
     store.start(config);
     const std::vector<std::pair<std::string_view, std::string_view>> pairs = {
-        {keys::EverFear, keys::IsFear},       {keys::EverBlindness, keys::IsBlindness},
+        {keys::EverFear, keys::IsFear},         {keys::EverBlindness, keys::IsBlindness},
         {keys::EverWeakness, keys::IsWeakness}, {keys::EverCurse, keys::IsCurse},
         {keys::EverSilence, keys::IsSilence},
     };

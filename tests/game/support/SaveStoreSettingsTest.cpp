@@ -1,8 +1,8 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SaveFile.h"
-#include "game/support/ProgramSettings.h"
 #include "engine/store/StoreTestSupport.h"
+#include "game/support/ProgramSettings.h"
 #include <gtest/gtest.h>
 
 namespace mk {
@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ProgramSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void writeSettings(const std::string& text) { test::writeBytes(folder.path() / "settings.json", text); }
     test::TempFolder folder;
     LogCapture log;
@@ -56,8 +56,9 @@ TEST_F(ProgramSettingsTest, BadFilesGiveTheDefaultsWithALogLine) {
 }
 
 TEST_F(ProgramSettingsTest, BadMembersKeepTheirDefaultsAndTheRestApplies) {
-    writeSettings(R"({"scrambleKey":"","storePageUrl":5,"window":{"width":-3,"height":"tall","fullscreen":1},)"
-                  R"("showFrameRate":true,"colour":"red"})");
+    writeSettings(
+        R"({"scrambleKey":"","storePageUrl":5,"window":{"width":-3,"height":"tall","fullscreen":1},)"
+        R"("showFrameRate":true,"colour":"red"})");
     const ProgramSettings s = loadProgramSettings(folder.path());
     EXPECT_EQ(s.scrambleKey, "Gloomwarden");
     EXPECT_EQ(s.storePageUrl, "https://store.example/murkhold");
@@ -65,8 +66,8 @@ TEST_F(ProgramSettingsTest, BadMembersKeepTheirDefaultsAndTheRestApplies) {
     EXPECT_EQ(s.window.height, 720);
     EXPECT_FALSE(s.window.fullscreen);
     EXPECT_TRUE(s.showFrameRate);
-    for (const char* name : {"\"scrambleKey\"", "\"storePageUrl\"", "\"width\"", "\"height\"", "\"fullscreen\"",
-                             "\"colour\""})
+    for (const char* name :
+         {"\"scrambleKey\"", "\"storePageUrl\"", "\"width\"", "\"height\"", "\"fullscreen\"", "\"colour\""})
         EXPECT_TRUE(log.contains(name)) << name;
 }
 

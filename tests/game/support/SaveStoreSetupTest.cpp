@@ -1,7 +1,7 @@
-#include "engine/store/Scramble.h"
-#include "game/support/SaveKeys.h"
 #include "game/support/SaveStoreSetup.h"
+#include "engine/store/Scramble.h"
 #include "engine/store/StoreTestSupport.h"
+#include "game/support/SaveKeys.h"
 #include <gtest/gtest.h>
 
 namespace mk {
@@ -13,7 +13,7 @@ struct WakingSetup : SaveStoreSetup {
 };
 
 class SaveStoreSetupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved = ProgramSettings::shared();
         ProgramSettings::shared().dataFolder = folder.path();
@@ -33,7 +33,8 @@ TEST_F(SaveStoreSetupTest, WakingStartsTheSharedStoreOnTheScrambledFile) {
     EXPECT_TRUE(store.config().autoSave);
     EXPECT_TRUE(store.config().scramble);
     EXPECT_EQ(store.readInt(keys::Crystal, 0), 0);
-    const auto text = unscrambleText(test::readBytes(folder.path() / "Murkhold.txt"), toUtf16Units("Gloomwarden"));
+    const auto text =
+        unscrambleText(test::readBytes(folder.path() / "Murkhold.txt"), toUtf16Units("Gloomwarden"));
     EXPECT_EQ(text.value_or(""), R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})");
 }
 
