@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameScenes.h"
+#include "game/support/Clips.h"
 #include "game/support/ProgramSettings.h"
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (!host) return 1;
 
     mk::Engine engine(*host);
+    mk::loadClipLibrary(config.contentDir / "sounds.json");
     mk::registerGameScenes(engine);
     engine.loadSceneNow(options->scene);
     engine.run(options->frames);

@@ -84,7 +84,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, AnchorPtr owner, const vo
     tasks_.push_back(std::move(task));
     RoutineHandle handle{ref.id};
     runStep(ref);
-    return isRunning(handle) ? handle : RoutineHandle{ref.id};
+    return handle; // stays valid to ask about and to stop, even once the routine has ended
 }
 
 void RoutineScheduler::runStep(RoutineTask& task) {

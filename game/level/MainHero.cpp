@@ -265,7 +265,11 @@ void MainHero::RefreshStats() {
 void MainHero::SetBarFill(Ref<Image> bar, int value, int max) {
     if (!bar) return;
     const float height = max != 0 ? float(value) * kBarFullHeight / float(max) : 0.0f;
+    // A bar grows from its foot: the lower edge stays where the scene put it.
+    SceneObject& rect = bar->object();
+    const float foot = rect.localPosition.y - bar->size.y * rect.localScale.y / 2;
     bar->size = {kBarWidth, height};
+    rect.localPosition.y = foot + height * rect.localScale.y / 2;
     const float multiplier = value == max ? kBarFullMultiplier : kBarPartMultiplier;
     bar->cornerRadius = kBarSliceBorder / multiplier;
 }

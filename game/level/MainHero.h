@@ -24,8 +24,9 @@ class SteamAchivements;
 
 class MainHero : public Component {
   public:
-    // A stat bar: 15.13 wide, 213 high when full. Its nine-sliced frame draws its corners at
-    // kBarSliceBorder divided by the fill's pixels-per-unit multiplier (10 when full, else 0.25).
+    // A stat bar: 15.13 wide, 213 high when full, growing up from its lower edge. Its nine-sliced
+    // frame draws its corners at kBarSliceBorder divided by the fill's pixels-per-unit multiplier
+    // (10 when full, else 0.25).
     static constexpr float kBarWidth = 15.13f;
     static constexpr float kBarFullHeight = 213.0f;
     static constexpr float kBarSliceBorder = 1.5f;

@@ -26,7 +26,7 @@ bool isKeyOrExit(const Card& card) {
 // ---- opening a card ----
 
 void MoveByFinger::OpenCard(Ref<Card> card, bool byPlayer) {
-    startRoutine(OpenCardSequence(card, byPlayer));
+    if (card) startRoutine(OpenCardSequence(card, byPlayer));
 }
 
 Routine MoveByFinger::OpenCardSequence(Ref<Card> card, bool byPlayer) {
@@ -118,7 +118,7 @@ Routine MoveByFinger::EnemyAttackSequence(Ref<Card> enemy) {
 // ---- turning a card face-down ----
 
 void MoveByFinger::HideCard(Ref<Card> card) {
-    startRoutine(HideCardSequence(card));
+    if (card) startRoutine(HideCardSequence(card));
 }
 
 Routine MoveByFinger::HideCardSequence(Ref<Card> card) {

@@ -1,5 +1,4 @@
 #include "game/support/VirtualMouseUI.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace mk {
@@ -11,10 +10,7 @@ void VirtualMouseUI::start() {
 }
 
 void VirtualMouseUI::onEnable() {
-    if (!inputSystem) {
-        logWarning("virtual cursor: " + object().name + " has no input system; device changes go unheard");
-        return;
-    }
+    if (!inputSystem) inputSystem = &Engine::current().input();
     if (subscription_ == 0)
         subscription_ = inputSystem->deviceChange.add(
             [this](const InputDevice& device, InputDeviceChange change) { OnDeviceChange(device, change); });

@@ -20,7 +20,7 @@ class VirtualMouseUI : public Component {
     Vec2 bias{0, -1};
     float currentSensitivity = 0; // copy of `sensitivity` taken at start
 
-    // The input system whose device-change notice it listens to; it must outlive this component.
+    // The input system whose device-change notice it listens to (the engine's unless set).
     InputSystem* inputSystem = nullptr;
 
   protected:

@@ -71,6 +71,7 @@ TEST_F(DungeonBuildTest, ANewKnightRunsFirstFloorIsDealtWithTheStartingHand) {
     EXPECT_EQ(controller->curHandMax, 5);
     EXPECT_EQ(saved(keys::FirstTime), 1);
     EXPECT_EQ(saved(keys::CountHandCards), 5) << "the dealt hand is stored for the next floor";
+    EXPECT_EQ(timesPlayed("cardOnTable"), 1) << "the board deal sounds once";
 }
 
 TEST_F(DungeonBuildTest, PlayStaysBlockedUntilTheBoardDealEnds) {
@@ -412,6 +413,8 @@ TEST_P(BossFloorTest, ASecondWaveRefillsTheBoardAroundTheLoneBoss) {
 
     dungeon->BuildFloor(false);
     EXPECT_FALSE(controller->isCanMove);
+    host.step(engine);
+    dungeon->BuildFloor(false); // a second check that found the boss alone: no second refill
     ASSERT_TRUE(stepUntilPlay());
 
     expectBossBoard("second wave");
@@ -421,6 +424,8 @@ TEST_P(BossFloorTest, ASecondWaveRefillsTheBoardAroundTheLoneBoss) {
     // Every board card, the boss included, takes the place and turn of its cell's border.
     EXPECT_EQ(dungeon->allBorders.size(), borders.size()) << "no new borders";
     const std::vector<Card*> board = gridCards();
+    ASSERT_EQ(dungeon->allDeckCards.size(), borders.size());
+    ASSERT_EQ(board.size(), borders.size() + 1);
     for (std::size_t i = 0; i < dungeon->allDeckCards.size(); ++i)
         expectAt(board[i]->object(), *borders[i], "board card " + std::to_string(i) + " on its border");
     // The fading card keeps no cell and is not moved.

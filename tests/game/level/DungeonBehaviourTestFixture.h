@@ -15,6 +15,8 @@
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SoundManager.h"
+#include "game/support/SupportFixture.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,6 +59,13 @@ class DungeonFixture : public ::testing::Test {
         hero->heroType = HeroType::knight;
         hero->moveByFinger = controller;
         controller->hero = hero;
+
+        auto services = std::make_unique<SceneObject>("Services");
+        SoundManager& sound = services->addComponent<SoundManager>();
+        sound.audioTemplate = soundTemplate();
+        controller->soundManager = &sound;
+        controller->cardOnTableSnd = makeClip("cardOnTable", 0.3f);
+        engine.spawn(std::move(services));
 
         canvas = engine.spawn(std::make_unique<SceneObject>("Canvas"));
         canvas->addChild("Backdrop");
@@ -109,6 +118,10 @@ class DungeonFixture : public ::testing::Test {
 
     void save(std::string_view key, int value) { SaveStore::shared().writeInt(key, value); }
     int saved(std::string_view key) { return SaveStore::shared().readInt(key, 0); }
+    int timesPlayed(const std::string& clip) const {
+        return int(std::count_if(host.sounds().begin(), host.sounds().end(),
+                                 [&clip](const PlayedSound& s) { return s.clip == clip; }));
+    }
 
     // A run's stored hand entry, as the end of the last floor wrote it.
     struct StoredCard {

@@ -207,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(Shares, BloodTest,
                                            BloodCase{1, 3, true, false}, BloodCase{50, 50, false, false}));
 
 TEST_F(HeroTest, ABarIsAsHighAsItsShareAndDrawsSmallSlicesOnlyWhenFull) {
-    MainHero& hero = startHero();
+    MainHero& hero = startHero([](MainHero& h) {
+        h.hungryHeroImg->size = {MainHero::kBarWidth, 213};
+        h.hungryHeroImg->object().localPosition = {300, 206.5f, 0}; // full, its foot at 100
+    });
     hero.maxMana = 16;
     hero.curMana = 16;
     hero.maxHungry = 14;
@@ -218,6 +221,8 @@ TEST_F(HeroTest, ABarIsAsHighAsItsShareAndDrawsSmallSlicesOnlyWhenFull) {
     EXPECT_FLOAT_EQ(hero.manaHeroImg->size.y, 213.0f);
     EXPECT_FLOAT_EQ(hero.manaHeroImg->cornerRadius, MainHero::kBarSliceBorder / 10);
     EXPECT_FLOAT_EQ(hero.hungryHeroImg->size.y, 106.5f);
+    EXPECT_FLOAT_EQ(hero.hungryHeroImg->object().localPosition.y, 153.25f) << "the foot stays at 100";
+    EXPECT_FLOAT_EQ(hero.hungryHeroImg->object().localPosition.x, 300.0f);
     EXPECT_FLOAT_EQ(hero.hungryHeroImg->cornerRadius, MainHero::kBarSliceBorder / 0.25f);
     EXPECT_FLOAT_EQ(hero.fearHeroImg->size.y, 0.0f);
     EXPECT_EQ(hero.hungryHeroTxt->text, "7 / 14");

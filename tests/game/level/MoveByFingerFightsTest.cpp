@@ -14,6 +14,12 @@ void faceUp(Card& card) {
     if (card.backCard) card.backCard->setActive(false);
 }
 
+// An enemy turn begun from a routine, as the game begins every turn.
+Routine turnFromARoutine(MoveByFinger* controller) {
+    co_await NextFrame();
+    co_await controller->EnemyTurnSequence();
+}
+
 // ---- the on-show damage ----
 
 enum class Opener { Player, AnotherCard, FriendEnemy, AlarmTrap };
@@ -119,7 +125,7 @@ TEST_P(EnemyStrike, PassesTheArmorOnlyWithTheIgnoreArmorAbility) {
     Card& enemy = makeFoe(CardType::enemy, GetParam().ability, 5, 3);
     host.step(engine);
     faceUp(enemy);
-    controller->startRoutine(controller->EnemyTurnSequence());
+    controller->startRoutine(turnFromARoutine(controller));
     seconds(0.6);
     EXPECT_EQ(hero->curLife, GetParam().lifeAfter);
     EXPECT_EQ(hero->curArmor, GetParam().armorAfter);
@@ -161,7 +167,7 @@ TEST_F(MoveByFingerFightsTest, TheGhostWaitsForItsHitsAndAnyStrikeResetsTheCount
     Card& ghost = makeFoe(CardType::boss, EnemyType::bossGhost, 100, 4);
     host.step(engine);
     auto turn = [&] {
-        controller->startRoutine(controller->EnemyTurnSequence());
+        controller->startRoutine(turnFromARoutine(controller));
         seconds(0.6);
     };
 
@@ -186,7 +192,7 @@ TEST_F(MoveByFingerFightsTest, AnEnemyStrikingBeforeTheGhostResetsItsCountFirst)
     host.step(engine);
     faceUp(enemy);
     controller->curMovesBossRound = 0;
-    controller->startRoutine(controller->EnemyTurnSequence());
+    controller->startRoutine(turnFromARoutine(controller));
     seconds(1.2);
     EXPECT_EQ(hero->curLife, 9) << "the plain enemy strikes; the ghost's count is back at 10 when reached";
     EXPECT_EQ(controller->curMovesBossRound, 10);
@@ -250,7 +256,7 @@ TEST_F(MoveByFingerFightsTest, AHiddenCardSitsOutTheNextTurnAndPlayComesBack) {
     EXPECT_TRUE(controller->isCanMove);
     ASSERT_EQ(dungeon->allEnemies.size(), 1u) << "it stays on the board";
 
-    controller->startRoutine(controller->EnemyTurnSequence());
+    controller->startRoutine(turnFromARoutine(controller));
     seconds(0.6);
     EXPECT_EQ(hero->curLife, 10);
 }

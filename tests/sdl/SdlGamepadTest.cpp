@@ -1,0 +1,180 @@
+// A virtual gamepad's buttons through the real SDL host, the engine's frame and MyControl's maps.
+#include "backends/sdl/SdlHost.h"
+#include "backends/sdl/VirtualGamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Engine.h"
+#include "game/support/MyControl.h"
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mk {
+namespace {
+
+// How often one action's notices went out, and the value of the last one.
+struct Heard {
+    int started = 0, performed = 0, canceled = 0;
+    float lastValue = -1;
+};
+
+void listen(InputAction& action, Heard& heard) {
+    action.started.add([&heard](const CallbackContext&) { ++heard.started; });
+    action.performed.add([&heard](const CallbackContext& c) {
+        ++heard.performed;
+        heard.lastValue = c.readFloat();
+    });
+    action.canceled.add([&heard](const CallbackContext&) { ++heard.canceled; });
+}
+
+class SdlGamepadTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // No screen, no sound card, no GL driver; and pads are heard though the window has no focus.
+        // A value already set (another video driver, say) is kept.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ::setenv("SDL_RENDER_DRIVER", "software", 0);
+        ::setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
+    }
+
+    void SetUp() override {
+        SdlHostConfig config;
+        config.contentDir = MURKHOLD_CONTENT_DIR;
+        config.assetDir = MURKHOLD_ASSET_DIR;
+        host = SdlHost::create(config);
+        if (!host) {
+            const char* driver = std::getenv("SDL_VIDEODRIVER");
+            GTEST_SKIP() << "the SDL host cannot open a window here (SDL_VIDEODRIVER="
+                         << (driver ? driver : "") << "); see the log above";
+        }
+        engine = std::make_unique<Engine>(*host);
+        control = MyControl::create(engine->input());
+        ASSERT_TRUE(control);
+        control->Enable();
+        engine->input().deviceChange.add([this](const InputDevice& device, InputDeviceChange change) {
+            changes.emplace_back(device, change);
+        });
+    }
+
+    void TearDown() override {
+        pad.reset(); // unplugged while SDL is still up
+        control.reset();
+        engine.reset();
+        host.reset();
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine->frame(1.0 / 60);
+    }
+
+    // Plugs the pad in and runs the frames in which the host hears of it.
+    void plugIn() {
+        pad = VirtualGamepad::attach();
+        ASSERT_TRUE(pad);
+        frames(3);
+    }
+
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<MyControl> control;
+    std::unique_ptr<VirtualGamepad> pad;
+    std::vector<std::pair<InputDevice, InputDeviceChange>> changes;
+};
+
+TEST_F(SdlGamepadTest, SouthButtonFiresClickMouseAndJumpInPlayerAndClickInUI) {
+    Heard clickMouse, jump, click;
+    listen(control->Player().ClickMouse(), clickMouse);
+    listen(control->Player().Jump(), jump);
+    listen(control->UI().Click(), click);
+
+    plugIn();
+    using Change = std::pair<InputDevice, InputDeviceChange>;
+    // Heard as plugged in before any of its buttons, under the number SDL gave it.
+    EXPECT_EQ(changes,
+              (std::vector<Change>{{InputDevice{"Gamepad", pad->instance()}, InputDeviceChange::Added}}));
+    EXPECT_EQ(clickMouse.performed + jump.performed + click.performed, 0);
+
+    pad->press(GamepadButton::South);
+    frames(3);
+    EXPECT_EQ(clickMouse.performed, 1);
+    EXPECT_EQ(jump.performed, 1);
+    EXPECT_EQ(click.performed, 1);
+    EXPECT_EQ(click.lastValue, 1.0f);
+    EXPECT_EQ(clickMouse.canceled, 0);
+
+    pad->release(GamepadButton::South);
+    frames(3);
+    EXPECT_EQ(clickMouse.canceled, 1);
+    EXPECT_EQ(jump.canceled, 1);
+    EXPECT_EQ(clickMouse.performed, 1);
+    EXPECT_EQ(jump.performed, 1);
+    // A pass-through action reports the release as one more value, the button's 0.
+    EXPECT_EQ(click.performed, 2);
+    EXPECT_EQ(click.lastValue, 0.0f);
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(SdlGamepadTest, UnpluggingThePadIsReported) {
+    plugIn();
+    const InputDevice device{"Gamepad", pad->instance()};
+    pad.reset();
+    frames(2);
+    using Change = std::pair<InputDevice, InputDeviceChange>;
+    EXPECT_EQ(changes, (std::vector<Change>{{device, InputDeviceChange::Added},
+                                            {device, InputDeviceChange::Removed}}));
+    EXPECT_EQ(engine->input().devices().size(), 3u); // keyboard, mouse and touchscreen are left
+}
+
+// Each button reaches the actions bound to it and no others, so no two of the pad's buttons are
+// mixed up between the pad, SDL's controller mapping and the host.
+TEST_F(SdlGamepadTest, EachButtonReachesOnlyItsOwnPlayerActions) {
+    using Getter = InputAction& (PlayerActions::*)() const;
+    const Getter jump = &PlayerActions::Jump, crouch = &PlayerActions::Crouch,
+                 attack = &PlayerActions::Attack, interact = &PlayerActions::Interact,
+                 clickMouse = &PlayerActions::ClickMouse, sprint = &PlayerActions::Sprint,
+                 previous = &PlayerActions::Previous, next = &PlayerActions::Next;
+    const std::vector<std::pair<GamepadButton, std::vector<Getter>>> cases = {
+        {GamepadButton::South, {jump, clickMouse}},
+        {GamepadButton::East, {crouch}},
+        {GamepadButton::West, {attack}},
+        {GamepadButton::North, {interact}},
+        {GamepadButton::LeftShoulder, {clickMouse}},
+        {GamepadButton::RightShoulder, {clickMouse}},
+        {GamepadButton::LeftTrigger, {clickMouse}},
+        {GamepadButton::RightTrigger, {clickMouse}},
+        {GamepadButton::LeftStick, {sprint}},
+        {GamepadButton::DpadLeft, {previous}},
+        {GamepadButton::DpadRight, {next}},
+        {GamepadButton::Start, {}},
+    };
+    const std::vector<Getter> actions = {jump, crouch, attack, interact, clickMouse, sprint, previous, next};
+    std::vector<Heard> heard(actions.size());
+    const PlayerActions player = control->Player();
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        listen((player.*actions[i])(), heard[i]);
+    plugIn();
+
+    for (const auto& [button, bound] : cases) {
+        SCOPED_TRACE("button " + std::to_string(int(button)));
+        for (Heard& h : heard)
+            h = Heard{};
+        pad->press(button);
+        frames(2);
+        pad->release(button);
+        frames(2);
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            const int expected = std::count(bound.begin(), bound.end(), actions[i]) ? 1 : 0;
+            const std::string& name = (player.*actions[i])().name();
+            EXPECT_EQ(heard[i].performed, expected) << "action " << name;
+            EXPECT_EQ(heard[i].canceled, expected) << "action " << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace mk
