@@ -2,54 +2,30 @@
 #include "engine/platform/Log.h"
 #include <SDL.h>
 #include <string>
+#include <utility>
 
 namespace mk {
 namespace {
 
 // SDL gives a virtual game controller a mapping that numbers its joystick buttons and axes in
-// SDL's own controller order (button 0 is A, the south face button; axes 4 and 5 the triggers),
-// so a controller button's number is the joystick button to set.
-int sdlButton(GamepadButton button) {
-    switch (button) {
-    case GamepadButton::South:
-        return SDL_CONTROLLER_BUTTON_A;
-    case GamepadButton::East:
-        return SDL_CONTROLLER_BUTTON_B;
-    case GamepadButton::West:
-        return SDL_CONTROLLER_BUTTON_X;
-    case GamepadButton::North:
-        return SDL_CONTROLLER_BUTTON_Y;
-    case GamepadButton::LeftShoulder:
-        return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-    case GamepadButton::RightShoulder:
-        return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-    case GamepadButton::LeftStick:
-        return SDL_CONTROLLER_BUTTON_LEFTSTICK;
-    case GamepadButton::RightStick:
-        return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
-    case GamepadButton::DpadUp:
-        return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case GamepadButton::DpadDown:
-        return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case GamepadButton::DpadLeft:
-        return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case GamepadButton::DpadRight:
-        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    case GamepadButton::Start:
-        return SDL_CONTROLLER_BUTTON_START;
-    case GamepadButton::Back:
-        return SDL_CONTROLLER_BUTTON_BACK;
-    case GamepadButton::LeftTrigger:
-    case GamepadButton::RightTrigger:
-        break;
-    }
-    return SDL_CONTROLLER_BUTTON_INVALID;
-}
-
-// The triggers' joystick axes span the whole range: the lowest value reads as let go, and the
-// centre, where a new joystick's axes start, as half pulled.
-constexpr Sint16 kTriggerRest = SDL_JOYSTICK_AXIS_MIN;
-constexpr Sint16 kTriggerPulled = SDL_JOYSTICK_AXIS_MAX;
+// SDL's own controller order (button 0 is A, the south face button; axes 4 and 5 the triggers,
+// which start let go), so a controller button's number is the joystick button to set.
+constexpr std::pair<GamepadButton, SDL_GameControllerButton> kButtons[] = {
+    {GamepadButton::South, SDL_CONTROLLER_BUTTON_A},
+    {GamepadButton::East, SDL_CONTROLLER_BUTTON_B},
+    {GamepadButton::West, SDL_CONTROLLER_BUTTON_X},
+    {GamepadButton::North, SDL_CONTROLLER_BUTTON_Y},
+    {GamepadButton::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {GamepadButton::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {GamepadButton::LeftStick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {GamepadButton::RightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {GamepadButton::DpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {GamepadButton::DpadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {GamepadButton::DpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {GamepadButton::DpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    {GamepadButton::Start, SDL_CONTROLLER_BUTTON_START},
+    {GamepadButton::Back, SDL_CONTROLLER_BUTTON_BACK},
+};
 
 } // namespace
 
@@ -71,8 +47,6 @@ std::unique_ptr<VirtualGamepad> VirtualGamepad::attach() {
         SDL_JoystickDetachVirtual(index);
         return nullptr;
     }
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, kTriggerRest);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kTriggerRest);
     const int instance = int(SDL_JoystickInstanceID(joystick));
     return std::unique_ptr<VirtualGamepad>(new VirtualGamepad(joystick, instance));
 }
@@ -112,10 +86,12 @@ void VirtualGamepad::set(GamepadButton button, bool down) {
     if (button == GamepadButton::LeftTrigger || button == GamepadButton::RightTrigger) {
         const int axis = button == GamepadButton::LeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
                                                               : SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        result = SDL_JoystickSetVirtualAxis(joystick_, axis, down ? kTriggerPulled : kTriggerRest);
-    } else {
         result =
-            SDL_JoystickSetVirtualButton(joystick_, sdlButton(button), down ? SDL_PRESSED : SDL_RELEASED);
+            SDL_JoystickSetVirtualAxis(joystick_, axis, down ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+    } else {
+        for (const auto& [ours, sdl] : kButtons)
+            if (ours == button)
+                result = SDL_JoystickSetVirtualButton(joystick_, sdl, down ? SDL_PRESSED : SDL_RELEASED);
     }
     if (result != 0) logWarning(std::string("cannot set the virtual gamepad: ") + SDL_GetError());
 }

@@ -8,11 +8,18 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace mk {
+
+// Readable failure messages.
+void PrintTo(InputDeviceChange change, std::ostream* os) {
+    *os << (change == InputDeviceChange::Added ? "added" : "removed");
+}
+
 namespace {
 
 // How often one action's notices went out, and the value of the last one.
@@ -33,11 +40,12 @@ void listen(InputAction& action, Heard& heard) {
 class SdlGamepadTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        // No screen, no sound card, no GL driver; and pads are heard though the window has no focus.
-        // A value already set (another video driver, say) is kept.
+        // No screen, no sound card and no GL driver (whose own leaks the sanitizer build would
+        // report); and pads are heard though the window has no focus. A value already set is kept.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         ::setenv("SDL_RENDER_DRIVER", "software", 0);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
         ::setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
     }
 
@@ -72,6 +80,14 @@ class SdlGamepadTest : public ::testing::Test {
             engine->frame(1.0 / 60);
     }
 
+    // What was reported of one device; a pad plugged into the machine is reported too.
+    std::vector<InputDeviceChange> changesOf(const InputDevice& device) const {
+        std::vector<InputDeviceChange> of;
+        for (const auto& [d, change] : changes)
+            if (d == device) of.push_back(change);
+        return of;
+    }
+
     // Plugs the pad in and runs the frames in which the host hears of it.
     void plugIn() {
         pad = VirtualGamepad::attach();
@@ -93,10 +109,9 @@ TEST_F(SdlGamepadTest, SouthButtonFiresClickMouseAndJumpInPlayerAndClickInUI) {
     listen(control->UI().Click(), click);
 
     plugIn();
-    using Change = std::pair<InputDevice, InputDeviceChange>;
+    const InputDevice device{"Gamepad", pad->instance()};
     // Heard as plugged in before any of its buttons, under the number SDL gave it.
-    EXPECT_EQ(changes,
-              (std::vector<Change>{{InputDevice{"Gamepad", pad->instance()}, InputDeviceChange::Added}}));
+    EXPECT_EQ(changesOf(device), std::vector{InputDeviceChange::Added});
     EXPECT_EQ(clickMouse.performed + jump.performed + click.performed, 0);
 
     pad->press(GamepadButton::South);
@@ -116,7 +131,7 @@ TEST_F(SdlGamepadTest, SouthButtonFiresClickMouseAndJumpInPlayerAndClickInUI) {
     // A pass-through action reports the release as one more value, the button's 0.
     EXPECT_EQ(click.performed, 2);
     EXPECT_EQ(click.lastValue, 0.0f);
-    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changesOf(device), std::vector{InputDeviceChange::Added});
 }
 
 TEST_F(SdlGamepadTest, UnpluggingThePadIsReported) {
@@ -124,10 +139,9 @@ TEST_F(SdlGamepadTest, UnpluggingThePadIsReported) {
     const InputDevice device{"Gamepad", pad->instance()};
     pad.reset();
     frames(2);
-    using Change = std::pair<InputDevice, InputDeviceChange>;
-    EXPECT_EQ(changes, (std::vector<Change>{{device, InputDeviceChange::Added},
-                                            {device, InputDeviceChange::Removed}}));
-    EXPECT_EQ(engine->input().devices().size(), 3u); // keyboard, mouse and touchscreen are left
+    EXPECT_EQ(changesOf(device), (std::vector{InputDeviceChange::Added, InputDeviceChange::Removed}));
+    const auto& devices = engine->input().devices();
+    EXPECT_EQ(std::count(devices.begin(), devices.end(), device), 0);
 }
 
 // Each button reaches the actions bound to it and no others, so no two of the pad's buttons are
