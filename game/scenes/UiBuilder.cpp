@@ -35,4 +35,26 @@ Text& addText(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 si
     return t;
 }
 
+Image& addPanel(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color,
+                float cornerRadius) {
+    Image& img = addImage(parent, name, centre, size, color);
+    img.cornerRadius = cornerRadius;
+    img.raycastTarget = false;
+    return img;
+}
+
+Image& addOutline(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color,
+                  float cornerRadius, float thickness) {
+    Image& img = addPanel(parent, name, centre, size, color, cornerRadius);
+    img.border = thickness;
+    return img;
+}
+
+Image& addIcon(SceneObject& parent, const std::string& name, Vec2 centre, float side, Color color,
+               const std::string& picture) {
+    Image& img = addImage(parent, name, centre, {side, side}, color, picture);
+    img.raycastTarget = false;
+    return img;
+}
+
 } // namespace mk::ui

@@ -19,4 +19,25 @@ Image& addImage(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 
 Text& addText(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, const std::string& text,
               float fontSize, Color color = {1, 1, 1, 1});
 
+// A graphic of type T (an Image, a Text or one of their kinds) on a new child placed at `centre`.
+template <class T> T& addGraphic(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
+    SceneObject* o = parent.addChild(name);
+    o->localPosition = {centre.x, centre.y, 0};
+    T& graphic = o->addComponent<T>();
+    graphic.size = size;
+    return graphic;
+}
+
+// A plain rounded rectangle that lets the pointer through: panels, plates, badges.
+Image& addPanel(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color,
+                float cornerRadius = 0);
+
+// Only the outline of a rounded rectangle, `thickness` wide; lets the pointer through.
+Image& addOutline(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color,
+                  float cornerRadius, float thickness);
+
+// A square picture `side` wide, tinted by `color`; lets the pointer through.
+Image& addIcon(SceneObject& parent, const std::string& name, Vec2 centre, float side, Color color,
+               const std::string& picture);
+
 } // namespace mk::ui

@@ -8,6 +8,21 @@
 namespace mk {
 namespace {
 
+// Rows of an enumeration-indexed table must stand in the enumeration's order: row i is member i.
+template <class Enum>
+bool rowFollowsEnum(ContentJson& in, const std::string& place, const char* member, Enum type, std::size_t i,
+                    int count, const std::string& what, const std::string& why) {
+    if (i >= static_cast<std::size_t>(count)) {
+        in.fail(place, "there are only " + std::to_string(count) + " " + what);
+        return false;
+    }
+    if (static_cast<std::size_t>(type) == i) return true;
+    in.fail(ContentJson::member(place, member), "\"" + std::string(toName(type)) + "\" stands where \"" +
+                                                    std::string(toName(static_cast<Enum>(i))) +
+                                                    "\" belongs (" + why + ")");
+    return false;
+}
+
 using Json = ContentJson::Json;
 
 // Enemy and boss templates list their tables as rows, one per table index.
@@ -63,17 +78,9 @@ bool readSpellRows(ContentJson& in, const Json& rows, const std::string& at, Car
         in.text(row, place, "cardName", name, true);
         in.text(row, place, "descriptionSpell", description, true);
         if (in.failed()) return false;
-        if (i >= static_cast<std::size_t>(kSpellTypeCount)) {
-            in.fail(place, "there are only " + std::to_string(kSpellTypeCount) + " spell types");
+        if (!rowFollowsEnum(in, place, "spellType", type, i, kSpellTypeCount, "spell types",
+                            "a spell's table index is its spell type"))
             return false;
-        }
-        if (static_cast<std::size_t>(type) != i) {
-            in.fail(ContentJson::member(place, "spellType"),
-                    "\"" + std::string(toName(type)) + "\" stands where \"" +
-                        std::string(toName(static_cast<SpellType>(i))) +
-                        "\" belongs (a spell's table index is its spell type)");
-            return false;
-        }
         out.cardSprite.push_back(sprite);
         out.cardName.push_back(name);
         out.descriptionSpell.push_back(description);
@@ -161,16 +168,9 @@ bool readHeroes(ContentJson& in, const Json& doc, HeroTables& out) {
         in.text(row, place, "heroDescription", description, true);
         in.text(row, place, "allHeroPortraits", portrait, true);
         if (in.failed()) return false;
-        if (static_cast<std::size_t>(type) != i) {
-            const std::string expected = i < static_cast<std::size_t>(kHeroTypeCount)
-                                             ? std::string(toName(static_cast<HeroType>(i)))
-                                             : "";
-            in.fail(ContentJson::member(place, "heroType"),
-                    expected.empty() ? "there are only " + std::to_string(kHeroTypeCount) + " heroes"
-                                     : "\"" + std::string(toName(type)) + "\" stands where \"" + expected +
-                                           "\" belongs (rows follow the HeroType numbers)");
+        if (!rowFollowsEnum(in, place, "heroType", type, i, kHeroTypeCount, "heroes",
+                            "rows follow the HeroType numbers"))
             return false;
-        }
         out.heroLife.push_back(life);
         out.heroMana.push_back(mana);
         out.heroHungry.push_back(hungry);
@@ -210,16 +210,9 @@ bool readRelics(ContentJson& in, const Json& doc, RelicTables& out) {
         in.text(row, place, "relicImage", image, true);
         in.integer(row, place, "relicCountPlayedCard", period, true);
         if (in.failed()) return false;
-        if (static_cast<std::size_t>(type) != i) {
-            const std::string expected = i < static_cast<std::size_t>(kRelicTypeCount)
-                                             ? std::string(toName(static_cast<RelicType>(i)))
-                                             : "";
-            in.fail(ContentJson::member(place, "relicType"),
-                    expected.empty() ? "there are only " + std::to_string(kRelicTypeCount) + " relics"
-                                     : "\"" + std::string(toName(type)) + "\" stands where \"" + expected +
-                                           "\" belongs (rows follow the RelicType numbers)");
+        if (!rowFollowsEnum(in, place, "relicType", type, i, kRelicTypeCount, "relics",
+                            "rows follow the RelicType numbers"))
             return false;
-        }
         out.relicName.push_back(name);
         out.relicDescription.push_back(description);
         out.relicImage.push_back(image);

@@ -10,6 +10,7 @@
 #include "engine/store/StoreTestSupport.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureCatalog.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/MainHero.h"
@@ -39,7 +40,10 @@ inline std::vector<int> enemiesPerFloor() {
 
 class DungeonFixture : public ::testing::Test {
   public:
-    DungeonFixture() {
+    PictureCatalog savedPictures; // the process's list, put back when the test ends
+    ~DungeonFixture() override { PictureCatalog::shared() = savedPictures; }
+    DungeonFixture() : savedPictures(PictureCatalog::shared()) {
+        PictureCatalog::shared() = PictureCatalog{}; // no picture list: restored pictures are taken as named
         SaveStoreConfig config;
         config.folder = folder.path();
         config.fileName = "Murkhold.txt";

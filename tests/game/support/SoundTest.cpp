@@ -205,13 +205,16 @@ TEST(Clips, NamedClipsComeFromTheSoundsFileAndUnknownNamesAreSilent) {
     EXPECT_GT(tap->length(), 0.0f);
     EXPECT_EQ(&clip("tapOnCardSnd"), &tap) << "rendered once, shared";
 
+    // A name of its own each run: the library logs an unknown name once per process.
+    static int run = 0;
+    const std::string unknown = "noSuchSnd" + std::to_string(++run);
     LogCapture log;
-    const AudioClip& none = clip("noSuchSnd");
+    const AudioClip& none = clip(unknown);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->length(), 0.0f);
-    clip("noSuchSnd");
+    clip(unknown);
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains("noSuchSnd"));
+    EXPECT_TRUE(log.contains(unknown));
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+// The level scene on the headless host with the real content: the time from loading scene 1 to the end
+// of its first frame (cold: the first load of the process, which reads the texts, the picture list and
+// the level's tables; warm: every later floor), and the cost of one frame of a dealt floor with a full
+// board of 20 cards and 5 hand cards, the pointer moving over the board.
+#include "backends/headless/HeadlessHost.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/store/SaveStore.h"
+#include "game/level/DungeonBehaviour.h"
+#include "game/level/MainHero.h"
+#include "game/level/MoveByFinger.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/RunStart.h"
+#include "game/support/Clips.h"
+#include "game/support/ProgramSettings.h"
+#include "game/support/SaveKeys.h"
+#include "game/support/SaveStoreSetup.h"
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace mk;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFullBoard = 20;
+constexpr int kWideFloor = 11; // five columns: twenty cards make four full rows
+
+// A data folder of its own for the whole bench program, removed at exit.
+struct BenchFolder {
+    std::filesystem::path path;
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "murkhold-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
+                                         : std::filesystem::temp_directory_path();
+        ProgramSettings::shared().dataFolder = path;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+BenchFolder& benchFolder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+// A knight's new run on `floor`: the knight's five starting cards go into the hand.
+void writeRun(int floor) {
+    SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
+    writeNewRun(int(HeroType::knight), 5, 1700000000);
+    SaveStore::shared().writeInt(keys::Level, floor);
+}
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_LevelSceneLoadToFirstFrameCold(benchmark::State& state) {
+    benchFolder();
+    loadClipLibrary(std::filesystem::path(MURKHOLD_CONTENT_DIR) / "sounds.json"); // the program's own start
+    for (auto _ : state) {
+        HeadlessHost host(benchFolder().path);
+        host.recordDraw = false;
+        Engine engine(host);
+        registerGameScenes(engine);
+        engine.loadSceneNow(scenes::kMainMenu);
+        writeRun(0);
+        const auto begin = Clock::now();
+        engine.loadSceneNow(scenes::kLevel);
+        host.step(engine);
+        state.SetIterationTime(seconds(Clock::now() - begin));
+    }
+}
+// Only the process's first load reads the content, so this runs once.
+BENCHMARK(BM_LevelSceneLoadToFirstFrameCold)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelSceneLoadToFirstFrame(benchmark::State& state) {
+    benchFolder();
+    HeadlessHost host(benchFolder().path);
+    host.recordDraw = false;
+    Engine engine(host);
+    registerGameScenes(engine);
+    engine.loadSceneNow(scenes::kMainMenu);
+    writeRun(0);
+    engine.loadSceneNow(scenes::kLevel); // the content, texts and pictures are read from here on
+    host.step(engine);
+    for (auto _ : state) {
+        writeRun(0);
+        const auto begin = Clock::now();
+        engine.loadSceneNow(scenes::kLevel);
+        host.step(engine);
+        state.SetIterationTime(seconds(Clock::now() - begin));
+    }
+    state.counters["objects"] = double(engine.roots().size());
+}
+BENCHMARK(BM_LevelSceneLoadToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
+    benchFolder();
+    HeadlessHost host(benchFolder().path);
+    host.recordDraw = false;
+    Engine engine(host);
+    registerGameScenes(engine);
+    engine.loadSceneNow(scenes::kMainMenu);
+    writeRun(kWideFloor);
+    Random::shared().seed(42);
+    engine.loadSceneNow(scenes::kLevel);
+    SceneObject* level = engine.find("Level");
+    auto* dungeon = level->getComponent<DungeonBehaviour>();
+    auto* controller = level->getComponent<MoveByFinger>();
+    dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(), kFullBoard); // before its first build
+    for (int frame = 0; frame < 900 && !(frame > 1 && controller->isCanMove); ++frame)
+        host.step(engine);
+    if (!controller->isCanMove || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
+        dungeon->allHandCards.size() != 5) {
+        state.SkipWithError("the floor was not dealt with 20 board cards and 5 hand cards");
+        return;
+    }
+    // The pointer wanders over the board, so the cards under it grow, sway and shrink again.
+    std::vector<double> frames;
+    frames.reserve(4096);
+    int i = 0;
+    for (auto _ : state) {
+        host.movePointer({660.0f + float((i * 7) % 600), 250.0f + float((i * 3) % 500)});
+        ++i;
+        const auto begin = Clock::now();
+        host.step(engine);
+        const double cost = seconds(Clock::now() - begin);
+        frames.push_back(cost);
+        state.SetIterationTime(cost);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e6;
+    state.counters["p90_us"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10] * 1e6;
+    state.counters["board"] = double(dungeon->allDeckCards.size());
+    state.counters["hand"] = double(dungeon->allHandCards.size());
+}
+BENCHMARK(BM_LevelSceneFrameFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

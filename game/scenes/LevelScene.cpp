@@ -1,0 +1,195 @@
+#include "game/scenes/LevelScene.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/store/SaveStore.h"
+#include "engine/ui/Image.h"
+#include "game/level/DungeonBehaviour.h"
+#include "game/level/MainHero.h"
+#include "game/level/MoveByFinger.h"
+#include "game/level/Relic.h"
+#include "game/level/content/LevelContentLoader.h"
+#include "game/scenes/CardPrefabs.h"
+#include "game/scenes/HeroPanel.h"
+#include "game/scenes/LevelBoard.h"
+#include "game/scenes/LevelEffects.h"
+#include "game/scenes/LevelStyle.h"
+#include "game/scenes/LevelWindows.h"
+#include "game/scenes/RunStart.h"
+#include "game/scenes/SupportObjects.h"
+#include "game/scenes/UiBuilder.h"
+#include "game/support/Clips.h"
+#include "game/support/SaveKeys.h"
+#include "game/support/SoundManager.h"
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace mk {
+namespace {
+
+using namespace level_style;
+
+// Every clip of the controller, by the name the sounds file gives it.
+void assignClips(MoveByFinger& c) {
+    const std::pair<AudioClip MoveByFinger::*, const char*> clips[] = {
+        {&MoveByFinger::tapOnCardSnd, "tapOnCardSnd"},
+        {&MoveByFinger::rotateCardSnd, "rotateCardSnd"},
+        {&MoveByFinger::emptyCardSnd, "emptyCardSnd"},
+        {&MoveByFinger::dragCardSnd, "dragCardSnd"},
+        {&MoveByFinger::cardOnTableSnd, "cardOnTableSnd"},
+        {&MoveByFinger::addToHandSnd, "addToHandSnd"},
+        {&MoveByFinger::useCardFoodSnd, "useCardFoodSnd"},
+        {&MoveByFinger::useCardGoldSnd, "useCardGoldSnd"},
+        {&MoveByFinger::useCardArmorSnd, "useCardArmorSnd"},
+        {&MoveByFinger::maxLifeSnd, "maxLifeSnd"},
+        {&MoveByFinger::healthSnd, "healthSnd"},
+        {&MoveByFinger::manaSnd, "manaSnd"},
+        {&MoveByFinger::useCardKeySnd, "useCardKeySnd"},
+        {&MoveByFinger::openDoorSnd, "openDoorSnd"},
+        {&MoveByFinger::destroyCardSnd, "destroyCardSnd"},
+        {&MoveByFinger::bloodSnd, "bloodSnd"},
+        {&MoveByFinger::enemyAttackSnd, "enemyAttackSnd"},
+        {&MoveByFinger::weaponAttackSnd, "weaponAttackSnd"},
+        {&MoveByFinger::trapSnd, "trapSnd"},
+        {&MoveByFinger::bombSnd, "bombSnd"},
+        {&MoveByFinger::notSnd, "notSnd"},
+        {&MoveByFinger::hungrySnd, "hungrySnd"},
+        {&MoveByFinger::deathSnd, "deathSnd"},
+        {&MoveByFinger::gameOverSnd, "gameOverSnd"},
+        {&MoveByFinger::energizeCharmSnd, "energizeCharmSnd"},
+        {&MoveByFinger::berserkSnd, "berserkSnd"},
+        {&MoveByFinger::scoutSnd, "scoutSnd"},
+        {&MoveByFinger::vanishSnd, "vanishSnd"},
+        {&MoveByFinger::targetSnd, "targetSnd"},
+        {&MoveByFinger::torchSnd, "torchSnd"},
+        {&MoveByFinger::chaosSnd, "chaosSnd"},
+        {&MoveByFinger::purificationSnd, "purificationSnd"},
+        {&MoveByFinger::vfxRegenSnd, "vfxRegenSnd"},
+        {&MoveByFinger::skillKnightStartSnd, "skillKnightStartSnd"},
+        {&MoveByFinger::skillKnightSnd, "skillKnightSnd"},
+        {&MoveByFinger::skillVampireStartSnd, "skillVampireStartSnd"},
+        {&MoveByFinger::skillVampireSnd, "skillVampireSnd"},
+        {&MoveByFinger::miasmSnd, "miasmSnd"},
+    };
+    for (const auto& [field, name] : clips)
+        c.*field = clip(name);
+}
+
+void applyRelicPeriods(MoveByFinger& c, const RelicPeriods& p) {
+    c.relicRestoreHpAfterPlayCard = p.relicRestoreHpAfterPlayCard;
+    c.relicRestoreManaAfterPlayCard = p.relicRestoreManaAfterPlayCard;
+    c.relicRestoreFearAfterPlayCard = p.relicRestoreFearAfterPlayCard;
+    c.relicRestoreHungryAfterPlayCard = p.relicRestoreHungryAfterPlayCard;
+    c.relicRestoreArmorAfterPlayCard = p.relicRestoreArmorAfterPlayCard;
+    c.relicRandomEnemyDamageAfterPlayCard = p.relicRandomEnemyDamageAfterPlayCard;
+    c.relicTripleValue = p.relicTripleValue;
+    c.relicAutomatUseSkill = p.relicAutomatUseSkill;
+}
+
+// The dungeon floor under everything: flagstones laid in bond, drawn as the stone with its mortar
+// joints over it (plain upright rectangles, the cheapest thing to draw). It is the canvas's first
+// child, so the cell borders laid at the canvas's second place lie right over it.
+void addBackdrop(SceneObject& canvas) {
+    constexpr Color kFlagstone = Color::rgb(30, 25, 32);
+    constexpr float kJoint = 7;
+    constexpr int kColumns = 9, kRows = 6;
+    const float width = Engine::kCanvasWidth, height = Engine::kCanvasHeight;
+    const Vec2 stone{width / kColumns, height / kRows};
+    SceneObject* backdrop = canvas.addChild("Backdrop");
+    ui::addPanel(*backdrop, "Stone", {0, 0}, {width, height}, kFlagstone);
+    for (int row = 0; row < kRows; ++row) {
+        const float top = height / 2 - stone.y * float(row);
+        if (row > 0) ui::addPanel(*backdrop, "Course", {0, top}, {width, kJoint}, kBackdrop);
+        const float shift = row % 2 == 0 ? 0.0f : stone.x / 2;
+        for (int col = 0; col <= kColumns; ++col)
+            ui::addPanel(*backdrop, "Joint", {-width / 2 + shift + stone.x * float(col), top - stone.y / 2},
+                         {kJoint, stone.y}, kBackdrop);
+    }
+    // The edges of the room sink into the dark.
+    const Color dusk = withAlpha(kBackdrop, 0.55f);
+    ui::addPanel(*backdrop, "DuskTop", {0, height / 2 - 60}, {width, 120}, dusk);
+    ui::addPanel(*backdrop, "DuskBottom", {0, -height / 2 + 60}, {width, 120}, dusk);
+}
+
+std::string savedHeroPortrait(const HeroTables& heroes) {
+    const int hero = SaveStore::shared().readInt(keys::Hero, 0);
+    if (hero >= 0 && std::size_t(hero) < heroes.allHeroPortraits.size())
+        return heroes.allHeroPortraits[std::size_t(hero)];
+    return heroes.allHeroPortraits.empty() ? std::string{} : heroes.allHeroPortraits.front();
+}
+
+} // namespace
+
+const LevelContent& sharedLevelContent(Engine& engine) {
+    static std::optional<LevelContent> content;
+    if (!content) {
+        content.emplace();
+        std::string error;
+        if (!loadLevelContent(engine.platform().contentDir(), *content, error))
+            logError("the level's tables could not be read; the level is built empty:\n" + error);
+    }
+    return *content;
+}
+
+void buildLevelScene(Engine& engine, LevelEntry entry) {
+    loadSharedGameData(engine);
+    const LevelContent& content = sharedLevelContent(engine);
+
+    // The store first: everything after it reads the run from it.
+    spawnSaveStoreSetup(engine);
+    if (entry == LevelEntry::developer)
+        startDeveloperRunIfNeeded(int(content.relics.relicName.size()), std::time(nullptr));
+    spawnMusic(engine, "levelMusic");
+    spawnAchievements(engine);
+    SoundManager& sound = spawnSound(engine);
+
+    // The components, made before the objects they show themselves with so those can refer to them.
+    // Start order: the hero, then the controller (it reads the hero's loaded life), then the level.
+    auto heroObject = std::make_unique<SceneObject>("Hero");
+    MainHero& hero = heroObject->addComponent<MainHero>();
+    auto levelObject = std::make_unique<SceneObject>("Level");
+    MoveByFinger& controller = levelObject->addComponent<MoveByFinger>();
+    DungeonBehaviour& dungeon = levelObject->addComponent<DungeonBehaviour>();
+    auto relicObject = std::make_unique<SceneObject>("RelicTables");
+    Relic& relicTables = relicObject->addComponent<Relic>();
+    fillRelicTables(relicTables, content.relics);
+
+    hero.moveByFinger = &controller;
+    controller.hero = &hero;
+    controller.dungeon = &dungeon;
+    controller.soundManager = &sound;
+    controller.destroyCardMixer = MixerGroup{"DestroyCard"};
+    assignClips(controller);
+    applyRelicPeriods(controller, content.relics.periods);
+    dungeon.moveFinger = &controller;
+    dungeon.mainHero = &hero;
+    dungeon.countCardOnLevel = content.floors.countCardOnLevel;
+    dungeon.countEnemiesOnLevel = content.floors.countEnemiesOnLevel;
+    dungeon.resultTypeFloor = content.floors.resultTypeFloor;
+    dungeon.emptyBorders = makeBorderPrefabs();
+
+    // The canvas in drawing order: floor, panels, table, board, hand, overlays, windows, veil. The
+    // right panel's translated title comes first, so the language is set before the texts that only
+    // follow it (names and numbers written by code) pick their font.
+    const LevelEffects effects = makeLevelEffects();
+    auto canvas = ui::makeCanvas("LevelCanvas");
+    addBackdrop(*canvas);
+    buildRightPanel(*canvas, hero, controller, content.relics);
+    buildHeroPanel(*canvas, hero, controller, content.heroes, effects);
+    buildBoardTable(*canvas, dungeon, controller);
+    buildBoardAndHand(*canvas, dungeon);
+    buildOverlays(*canvas, hero);
+    buildWindows(*canvas, controller, savedHeroPortrait(content.heroes));
+    buildVeil(*canvas, controller);
+
+    const CardPrefabLinks links{&hero, &dungeon, &controller, &relicTables, effects.puff};
+    assignCardPrefabs(dungeon, content.cards, links);
+
+    engine.spawn(std::move(canvas));
+    engine.spawn(std::move(relicObject));
+    engine.spawn(std::move(heroObject));
+    engine.spawn(std::move(levelObject));
+    spawnOptionalSupport(engine);
+}
+
+} // namespace mk

@@ -1,0 +1,26 @@
+#pragma once
+// Small pieces the level's panels and windows share: labels, translated labels and text buttons.
+#include "engine/math/Vec.h"
+#include "engine/platform/Host.h"
+#include <functional>
+#include <string>
+
+namespace mk {
+
+class SceneObject;
+class StyledText;
+class Button;
+
+// A bold, shadowed text that shrinks to fit its box.
+StyledText& addLabel(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 box, float size,
+                     Color color, TextAlign align = TextAlign::Center);
+
+// A label that shows the text of a localization key in the current language.
+StyledText& addTranslatedLabel(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 box,
+                               const std::string& key, float size, Color color);
+
+// A rounded button with a translated caption; `onClick` runs when it is clicked.
+Button& addTextButton(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                      const std::string& key, Color colour, std::function<void()> onClick);
+
+} // namespace mk
