@@ -13,10 +13,12 @@ void GridLayout::layoutNow() {
     int rows = (int(items.size()) + columns - 1) / columns;
     float width = cols * cellSize.x + (cols - 1) * spacing.x;
     float height = rows * cellSize.y + (rows - 1) * spacing.y;
+    // The top-left corner of the first cell.
+    const Vec2 corner = origin == Origin::Centre ? Vec2{-width / 2, height / 2} : Vec2{0, 0};
     for (std::size_t i = 0; i < items.size(); ++i) {
         int col = int(i) % columns, row = int(i) / columns;
-        float x = -width / 2 + cellSize.x / 2 + col * (cellSize.x + spacing.x);
-        float y = height / 2 - cellSize.y / 2 - row * (cellSize.y + spacing.y);
+        float x = corner.x + cellSize.x / 2 + col * (cellSize.x + spacing.x);
+        float y = corner.y - cellSize.y / 2 - row * (cellSize.y + spacing.y);
         items[i]->localPosition.x = x;
         items[i]->localPosition.y = y;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Lays out the active children of its object in a grid of a fixed column count, row by row from
-// the top left, centred on the object. Switched off, it leaves the children where they are.
+// the top left: centred on the object, or growing from the object's point as the grid's top-left
+// corner (a bar that fills as items are added never moves its first one). Switched off, it leaves
+// the children where they are.
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +13,7 @@ class GridLayout : public Component {
     int columns = 3;
     Vec2 cellSize{100, 100};
     Vec2 spacing{10, 10};
+    enum class Origin { Centre, TopLeft } origin = Origin::Centre; // where the grid stands on its object
     // Places the children now; the engine also does it every frame while the grid is on.
     void layoutNow();
 

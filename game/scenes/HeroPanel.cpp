@@ -285,7 +285,8 @@ SceneObject* buildRelicBar(SceneObject& parent, MainHero& hero, const RelicTable
     });
 
     SceneObject* bar = parent.addChild("RelicBar");
-    TopLeftGrid& layout = bar->addComponent<TopLeftGrid>();
+    GridLayout& layout = bar->addComponent<GridLayout>();
+    layout.origin = GridLayout::Origin::TopLeft; // relics added later never move the first one
     layout.columns = 4;
     layout.cellSize = {kSide, kSide};
     layout.spacing = {8, 8};

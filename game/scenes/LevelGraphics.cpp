@@ -122,18 +122,4 @@ void EffectBurst::onEnable() {
     }
 }
 
-// ---- TopLeftGrid ----
-
-void TopLeftGrid::layoutNow() {
-    if (columns <= 0) return;
-    int i = 0;
-    for (const auto& child : object().children()) {
-        if (!child->activeSelf() || child->isBeingDestroyed()) continue;
-        const int col = i % columns, row = i / columns;
-        child->localPosition.x = cellSize.x / 2 + float(col) * (cellSize.x + spacing.x);
-        child->localPosition.y = -cellSize.y / 2 - float(row) * (cellSize.y + spacing.y);
-        ++i;
-    }
-}
-
 } // namespace mk

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing pieces of the level that plain images and texts do not give: bold numbers with a drop
-// shadow, soft screen-edge glows, short-lived effect bursts and the relic bar's top-left layout.
+// shadow, soft screen-edge glows, and short-lived effect bursts.
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -57,20 +57,6 @@ class EffectBurst : public Component {
 
   private:
     std::vector<std::pair<Ref<Graphic>, float>> alphas_; // each graphic's own alpha, restored per show
-};
-
-// Lays the active children out in rows from the top-left corner of its object, `columns` a row
-// (the relic bar grows downwards as relics are added and never moves the first one).
-class TopLeftGrid : public Component {
-  public:
-    int columns = 3;
-    Vec2 cellSize{92, 92};
-    Vec2 spacing{10, 10};
-    void layoutNow();
-
-  protected:
-    void onEnable() override { layoutNow(); }
-    void update() override { layoutNow(); }
 };
 
 } // namespace mk

@@ -109,6 +109,26 @@ TEST_F(UiTest, GridLaysOutThenLeavesChildrenWhereTheyAreWhenSwitchedOff) {
     EXPECT_FLOAT_EQ(obj->child(0)->localPosition.x, 400);
 }
 
+TEST_F(UiTest, ATopLeftGridGrowsFromItsObjectWithoutMovingItsFirstCell) {
+    auto g = std::make_unique<SceneObject>("bar");
+    auto& grid = g->addComponent<GridLayout>();
+    grid.origin = GridLayout::Origin::TopLeft;
+    grid.columns = 2;
+    grid.cellSize = {80, 80};
+    grid.spacing = {10, 10};
+    g->addChild("first");
+    SceneObject* bar = engine.spawn(std::move(g), canvas);
+    host.step(engine);
+    EXPECT_FLOAT_EQ(bar->child(0)->localPosition.x, 40);
+    EXPECT_FLOAT_EQ(bar->child(0)->localPosition.y, -40);
+    bar->addChild("second");
+    bar->addChild("third");
+    host.step(engine);
+    EXPECT_FLOAT_EQ(bar->child(0)->localPosition.x, 40) << "the first stays put as the bar fills";
+    EXPECT_FLOAT_EQ(bar->child(1)->localPosition.x, 130);
+    EXPECT_FLOAT_EQ(bar->child(2)->localPosition.y, -130);
+}
+
 TEST(RichTextTest, BoldRunsParse) {
     auto runs = parseRichText("<b>Wolf </b>\nBites hard");
     ASSERT_EQ(runs.size(), 2u);
