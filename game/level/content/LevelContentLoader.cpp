@@ -25,67 +25,73 @@ bool rowFollowsEnum(ContentJson& in, const std::string& place, const char* membe
 
 using Json = ContentJson::Json;
 
-// Enemy and boss templates list their tables as rows, one per table index.
-bool readEnemyRows(ContentJson& in, const Json& rows, const std::string& at, CardTemplateData& out) {
+// Calls `readRow(row, place, i)` for every element of `rows`, each of which must be an object.
+template <class ReadRow>
+bool forEachObjectRow(ContentJson& in, const Json& rows, const std::string& at, ReadRow readRow) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string place = ContentJson::element(at, i);
-        const Json& row = rows[i];
-        if (!row.is_object()) {
+        if (!rows[i].is_object()) {
             in.fail(place, "must be an object");
             return false;
         }
-        in.onlyMembers(row, place,
-                       {"cardSprite", "cardValue", "cardValueAttack", "cardEnemyType", "cardEnemyStatus",
-                        "cardEnemyCanEat", "descriptionEnemy"});
-        std::string sprite, description;
-        int value = 0, attack = 0;
-        EnemyType type = EnemyType::none;
-        EnemyStatus status = EnemyStatus::alive;
-        CanEatEnemy canEat = CanEatEnemy::yes;
-        in.text(row, place, "cardSprite", sprite, true);
-        in.integer(row, place, "cardValue", value, true);
-        in.integer(row, place, "cardValueAttack", attack, true);
-        in.enumeration(row, place, "cardEnemyType", type, enemyTypeFromName, "EnemyType", true);
-        in.enumeration(row, place, "cardEnemyStatus", status, enemyStatusFromName, "EnemyStatus", true);
-        in.enumeration(row, place, "cardEnemyCanEat", canEat, canEatEnemyFromName, "CanEatEnemy", true);
-        in.text(row, place, "descriptionEnemy", description, true);
-        if (in.failed()) return false;
-        out.cardSprite.push_back(sprite);
-        out.cardValue.push_back(value);
-        out.cardValueAttack.push_back(attack);
-        out.cardEnemyType.push_back(type);
-        out.cardEnemyStatus.push_back(status);
-        out.cardEnemyCanEat.push_back(canEat);
-        out.descriptionEnemy.push_back(description);
+        if (!readRow(rows[i], place, i)) return false;
     }
     return true;
 }
 
+// Enemy and boss templates list their tables as rows, one per table index.
+bool readEnemyRows(ContentJson& in, const Json& rows, const std::string& at, CardTemplateData& out) {
+    const bool rowsRead =
+        forEachObjectRow(in, rows, at, [&](const Json& row, const std::string& place, std::size_t) {
+            in.onlyMembers(row, place,
+                           {"cardSprite", "cardValue", "cardValueAttack", "cardEnemyType", "cardEnemyStatus",
+                            "cardEnemyCanEat", "descriptionEnemy"});
+            std::string sprite, description;
+            int value = 0, attack = 0;
+            EnemyType type = EnemyType::none;
+            EnemyStatus status = EnemyStatus::alive;
+            CanEatEnemy canEat = CanEatEnemy::yes;
+            in.text(row, place, "cardSprite", sprite, true);
+            in.integer(row, place, "cardValue", value, true);
+            in.integer(row, place, "cardValueAttack", attack, true);
+            in.enumeration(row, place, "cardEnemyType", type, enemyTypeFromName, "EnemyType", true);
+            in.enumeration(row, place, "cardEnemyStatus", status, enemyStatusFromName, "EnemyStatus", true);
+            in.enumeration(row, place, "cardEnemyCanEat", canEat, canEatEnemyFromName, "CanEatEnemy", true);
+            in.text(row, place, "descriptionEnemy", description, true);
+            if (in.failed()) return false;
+            out.cardSprite.push_back(sprite);
+            out.cardValue.push_back(value);
+            out.cardValueAttack.push_back(attack);
+            out.cardEnemyType.push_back(type);
+            out.cardEnemyStatus.push_back(status);
+            out.cardEnemyCanEat.push_back(canEat);
+            out.descriptionEnemy.push_back(description);
+            return true;
+        });
+    return rowsRead;
+}
+
 // The spell template lists one row per spell, in SpellType order: a spell's table index is its type.
 bool readSpellRows(ContentJson& in, const Json& rows, const std::string& at, CardTemplateData& out) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string place = ContentJson::element(at, i);
-        const Json& row = rows[i];
-        if (!row.is_object()) {
-            in.fail(place, "must be an object");
-            return false;
-        }
-        in.onlyMembers(row, place, {"spellType", "cardSprite", "cardName", "descriptionSpell"});
-        SpellType type = SpellType::scout;
-        std::string sprite, name, description;
-        in.enumeration(row, place, "spellType", type, spellTypeFromName, "SpellType", true);
-        in.text(row, place, "cardSprite", sprite, true);
-        in.text(row, place, "cardName", name, true);
-        in.text(row, place, "descriptionSpell", description, true);
-        if (in.failed()) return false;
-        if (!rowFollowsEnum(in, place, "spellType", type, i, kSpellTypeCount, "spell types",
-                            "a spell's table index is its spell type"))
-            return false;
-        out.cardSprite.push_back(sprite);
-        out.cardName.push_back(name);
-        out.descriptionSpell.push_back(description);
-    }
-    return true;
+    const bool rowsRead =
+        forEachObjectRow(in, rows, at, [&](const Json& row, const std::string& place, std::size_t i) {
+            in.onlyMembers(row, place, {"spellType", "cardSprite", "cardName", "descriptionSpell"});
+            SpellType type = SpellType::scout;
+            std::string sprite, name, description;
+            in.enumeration(row, place, "spellType", type, spellTypeFromName, "SpellType", true);
+            in.text(row, place, "cardSprite", sprite, true);
+            in.text(row, place, "cardName", name, true);
+            in.text(row, place, "descriptionSpell", description, true);
+            if (in.failed()) return false;
+            if (!rowFollowsEnum(in, place, "spellType", type, i, kSpellTypeCount, "spell types",
+                                "a spell's table index is its spell type"))
+                return false;
+            out.cardSprite.push_back(sprite);
+            out.cardName.push_back(name);
+            out.descriptionSpell.push_back(description);
+            return true;
+        });
+    return rowsRead;
 }
 
 bool readTemplate(ContentJson& in, const Json& object, const std::string& place, CardTemplateData& out) {
@@ -145,42 +151,38 @@ bool readHeroes(ContentJson& in, const Json& doc, HeroTables& out) {
     in.onlyMembers(doc, "", {"heroes"});
     const Json* rows = in.arrayMember(doc, "", "heroes", true);
     if (rows == nullptr) return false;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const std::string place = ContentJson::element("heroes", i);
-        const Json& row = (*rows)[i];
-        if (!row.is_object()) {
-            in.fail(place, "must be an object");
-            return false;
-        }
-        in.onlyMembers(row, place,
-                       {"heroType", "heroLife", "heroMana", "heroHungry", "heroFear", "manaForSkills",
-                        "names", "heroDescription", "allHeroPortraits"});
-        HeroType type = HeroType::knight;
-        int life = 0, mana = 0, hungry = 0, fear = 0, skill = 0;
-        std::string name, description, portrait;
-        in.enumeration(row, place, "heroType", type, heroTypeFromName, "HeroType", true);
-        in.integer(row, place, "heroLife", life, true);
-        in.integer(row, place, "heroMana", mana, true);
-        in.integer(row, place, "heroHungry", hungry, true);
-        in.integer(row, place, "heroFear", fear, true);
-        in.integer(row, place, "manaForSkills", skill, true);
-        in.text(row, place, "names", name, true);
-        in.text(row, place, "heroDescription", description, true);
-        in.text(row, place, "allHeroPortraits", portrait, true);
-        if (in.failed()) return false;
-        if (!rowFollowsEnum(in, place, "heroType", type, i, kHeroTypeCount, "heroes",
-                            "rows follow the HeroType numbers"))
-            return false;
-        out.heroLife.push_back(life);
-        out.heroMana.push_back(mana);
-        out.heroHungry.push_back(hungry);
-        out.heroFear.push_back(fear);
-        out.manaForSkills.push_back(skill);
-        out.names.push_back(name);
-        out.heroDescription.push_back(description);
-        out.allHeroPortraits.push_back(portrait);
-    }
-    return true;
+    const bool rowsRead =
+        forEachObjectRow(in, *rows, "heroes", [&](const Json& row, const std::string& place, std::size_t i) {
+            in.onlyMembers(row, place,
+                           {"heroType", "heroLife", "heroMana", "heroHungry", "heroFear", "manaForSkills",
+                            "names", "heroDescription", "allHeroPortraits"});
+            HeroType type = HeroType::knight;
+            int life = 0, mana = 0, hungry = 0, fear = 0, skill = 0;
+            std::string name, description, portrait;
+            in.enumeration(row, place, "heroType", type, heroTypeFromName, "HeroType", true);
+            in.integer(row, place, "heroLife", life, true);
+            in.integer(row, place, "heroMana", mana, true);
+            in.integer(row, place, "heroHungry", hungry, true);
+            in.integer(row, place, "heroFear", fear, true);
+            in.integer(row, place, "manaForSkills", skill, true);
+            in.text(row, place, "names", name, true);
+            in.text(row, place, "heroDescription", description, true);
+            in.text(row, place, "allHeroPortraits", portrait, true);
+            if (in.failed()) return false;
+            if (!rowFollowsEnum(in, place, "heroType", type, i, kHeroTypeCount, "heroes",
+                                "rows follow the HeroType numbers"))
+                return false;
+            out.heroLife.push_back(life);
+            out.heroMana.push_back(mana);
+            out.heroHungry.push_back(hungry);
+            out.heroFear.push_back(fear);
+            out.manaForSkills.push_back(skill);
+            out.names.push_back(name);
+            out.heroDescription.push_back(description);
+            out.allHeroPortraits.push_back(portrait);
+            return true;
+        });
+    return rowsRead;
 }
 
 // One row per relic; row i must be the relic whose RelicType number is i. Then the controller's periods.
@@ -192,32 +194,30 @@ bool readRelics(ContentJson& in, const Json& doc, RelicTables& out) {
                     "relicAutomatUseSkill", "relicTripleValue"});
     const Json* rows = in.arrayMember(doc, "", "relics", true);
     if (rows == nullptr) return false;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const std::string place = ContentJson::element("relics", i);
-        const Json& row = (*rows)[i];
-        if (!row.is_object()) {
-            in.fail(place, "must be an object");
-            return false;
-        }
-        in.onlyMembers(row, place,
-                       {"relicType", "relicName", "relicDescription", "relicImage", "relicCountPlayedCard"});
-        RelicType type = RelicType::relic_addMaxHP;
-        std::string name, description, image;
-        int period = 0;
-        in.enumeration(row, place, "relicType", type, relicTypeFromName, "RelicType", true);
-        in.text(row, place, "relicName", name, true);
-        in.text(row, place, "relicDescription", description, true);
-        in.text(row, place, "relicImage", image, true);
-        in.integer(row, place, "relicCountPlayedCard", period, true);
-        if (in.failed()) return false;
-        if (!rowFollowsEnum(in, place, "relicType", type, i, kRelicTypeCount, "relics",
-                            "rows follow the RelicType numbers"))
-            return false;
-        out.relicName.push_back(name);
-        out.relicDescription.push_back(description);
-        out.relicImage.push_back(image);
-        out.relicCountPlayedCard.push_back(period);
-    }
+    const bool rowsRead =
+        forEachObjectRow(in, *rows, "relics", [&](const Json& row, const std::string& place, std::size_t i) {
+            in.onlyMembers(
+                row, place,
+                {"relicType", "relicName", "relicDescription", "relicImage", "relicCountPlayedCard"});
+            RelicType type = RelicType::relic_addMaxHP;
+            std::string name, description, image;
+            int period = 0;
+            in.enumeration(row, place, "relicType", type, relicTypeFromName, "RelicType", true);
+            in.text(row, place, "relicName", name, true);
+            in.text(row, place, "relicDescription", description, true);
+            in.text(row, place, "relicImage", image, true);
+            in.integer(row, place, "relicCountPlayedCard", period, true);
+            if (in.failed()) return false;
+            if (!rowFollowsEnum(in, place, "relicType", type, i, kRelicTypeCount, "relics",
+                                "rows follow the RelicType numbers"))
+                return false;
+            out.relicName.push_back(name);
+            out.relicDescription.push_back(description);
+            out.relicImage.push_back(image);
+            out.relicCountPlayedCard.push_back(period);
+            return true;
+        });
+    if (!rowsRead) return false;
     RelicPeriods& p = out.periods;
     in.integer(doc, "", "relicRestoreArmorAfterPlayCard", p.relicRestoreArmorAfterPlayCard, true);
     in.integer(doc, "", "relicRestoreFearAfterPlayCard", p.relicRestoreFearAfterPlayCard, true);
@@ -242,26 +242,22 @@ bool readUpgrades(ContentJson& in, const Json& doc, UpgradeTables& out) {
     in.onlyMembers(doc, "", {"upgrades"});
     const Json* rows = in.arrayMember(doc, "", "upgrades", true);
     if (rows == nullptr) return false;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const std::string place = ContentJson::element("upgrades", i);
-        const Json& row = (*rows)[i];
-        if (!row.is_object()) {
-            in.fail(place, "must be an object");
-            return false;
-        }
-        in.onlyMembers(row, place, {"key", "allUpdateNames", "allUpdateDesc", "picture"});
-        std::string key, name, description, picture;
-        in.text(row, place, "key", key, true);
-        in.text(row, place, "allUpdateNames", name, true);
-        in.text(row, place, "allUpdateDesc", description, true);
-        in.text(row, place, "picture", picture, true);
-        if (in.failed()) return false;
-        out.keys.push_back(key);
-        out.allUpdateNames.push_back(name);
-        out.allUpdateDesc.push_back(description);
-        out.pictures.push_back(picture);
-    }
-    return true;
+    const bool rowsRead =
+        forEachObjectRow(in, *rows, "upgrades", [&](const Json& row, const std::string& place, std::size_t) {
+            in.onlyMembers(row, place, {"key", "allUpdateNames", "allUpdateDesc", "picture"});
+            std::string key, name, description, picture;
+            in.text(row, place, "key", key, true);
+            in.text(row, place, "allUpdateNames", name, true);
+            in.text(row, place, "allUpdateDesc", description, true);
+            in.text(row, place, "picture", picture, true);
+            if (in.failed()) return false;
+            out.keys.push_back(key);
+            out.allUpdateNames.push_back(name);
+            out.allUpdateDesc.push_back(description);
+            out.pictures.push_back(picture);
+            return true;
+        });
+    return rowsRead;
 }
 
 // Parses one file of content/level/ with its reader; false with `error` set on any fault.
