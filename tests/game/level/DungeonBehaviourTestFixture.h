@@ -44,11 +44,7 @@ class DungeonFixture : public ::testing::Test {
     ~DungeonFixture() override { PictureCatalog::shared() = savedPictures; }
     DungeonFixture() : savedPictures(PictureCatalog::shared()) {
         PictureCatalog::shared() = PictureCatalog{}; // no picture list: restored pictures are taken as named
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "Murkhold.txt";
-        config.scramble = false;
-        SaveStore::shared().start(config);
+        startTestStore(folder.path());
         Random::shared().seed(20240620);
 
         auto held = std::make_unique<SceneObject>("Held");

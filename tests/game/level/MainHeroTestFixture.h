@@ -72,11 +72,7 @@ inline Prefab relicTemplate() {
 class HeroTest : public ::testing::Test {
   protected:
     HeroTest() {
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "Murkhold.txt";
-        config.scramble = false;
-        SaveStore::shared().start(config);
+        startTestStore(folder.path());
         Random::shared().seed(20240611);
 
         previousLanguage = localization().currentLanguage();

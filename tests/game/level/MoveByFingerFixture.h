@@ -30,11 +30,7 @@ namespace mk::test {
 class MoveByFingerFixture : public ::testing::Test {
   protected:
     MoveByFingerFixture() {
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "MoveByFingerTest.txt";
-        config.scramble = false;
-        SaveStore::shared().start(config);
+        startTestStore(folder.path(), "MoveByFingerTest.txt");
         Random::shared().seed(20240607);
         previousLanguage = localization().currentLanguage();
         localization().setLanguage("Fingerish", {{"Localization.result_win", "Victory"},

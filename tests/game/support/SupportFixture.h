@@ -14,16 +14,20 @@
 
 namespace mk::test {
 
+// Starts the shared save store on `folder`, unscrambled so failures read plainly.
+inline void startTestStore(const std::filesystem::path& folder,
+                           const std::string& fileName = "Murkhold.txt") {
+    SaveStoreConfig config;
+    config.folder = folder;
+    config.fileName = fileName;
+    config.autoSave = true;
+    config.scramble = false;
+    SaveStore::shared().start(config);
+}
+
 class SupportTest : public ::testing::Test {
   protected:
-    SupportTest() {
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "Murkhold.txt";
-        config.autoSave = true;
-        config.scramble = false;
-        SaveStore::shared().start(config);
-    }
+    SupportTest() { startTestStore(folder.path()); }
 
     // A root object carrying one component; returns the component.
     template <class T> T& spawnWith(const std::string& name) {
