@@ -26,7 +26,6 @@ Engine::Engine(Host& host)
 
 Engine::~Engine() {
     // Tear the scene down with its hooks, so components can let go of what they hold.
-    inFrame_ = true;
     while (!roots_.empty())
         destroyNow(roots_.back().get());
     if (currentEngine() == this) currentEngine() = nullptr;
@@ -138,9 +137,6 @@ void Engine::destroy(SceneObject* object) {
     if (!object || object->destroyPending_ || !object->anchor_->alive) return;
     object->destroyPending_ = true;
     pendingDestroy_.push_back(object);
-    if (!inFrame_ && !object->live_) {
-        // Not part of the scene: nothing to wait for.
-    }
 }
 
 void Engine::destroy(SceneObject* object, float afterSeconds) {
@@ -390,7 +386,6 @@ void Engine::endOfFrame() {
 void Engine::frame(double deltaSeconds) {
     currentEngine() = this;
     RoutineScheduler::current() = &routines_;
-    inFrame_ = true;
     clock_.advance(deltaSeconds, host_.platform().realTime());
     events_.clear();
     host_.input().poll(events_);
@@ -403,7 +398,6 @@ void Engine::frame(double deltaSeconds) {
     collectDrawCommands(commands_);
     host_.renderer().draw(commands_, clearColor);
     endOfFrame();
-    inFrame_ = false;
 }
 
 bool Engine::quitting() const {

@@ -106,6 +106,8 @@ class Engine {
     void deliverActivation(SceneObject& object, bool nowActive);
 
   private:
+    friend class SceneObject; // moves objects between the roots and parents
+    std::vector<std::unique_ptr<SceneObject>>& rootList() { return roots_; }
     void startPass();
     void updatePass();
     void endOfFrame();
@@ -134,7 +136,6 @@ class Engine {
     Vec2 pointerCanvas_{-1, -1}, pointerScreen_{-1, -1};
     bool pointerDown_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     double lastRealTime_ = 0;
-    bool inFrame_ = false;
 };
 
 } // namespace mk

@@ -63,7 +63,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
     if (parent_) {
         owned = parent_->detachChild(this);
     } else if (Engine::hasCurrent()) {
-        auto& roots = const_cast<std::vector<std::unique_ptr<SceneObject>>&>(Engine::current().roots());
+        auto& roots = Engine::current().rootList();
         auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& c) { return c.get() == this; });
         if (it != roots.end()) {
             owned = std::move(*it);
@@ -75,7 +75,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
     } else {
-        auto& roots = const_cast<std::vector<std::unique_ptr<SceneObject>>&>(Engine::current().roots());
+        auto& roots = Engine::current().rootList();
         roots.push_back(std::move(owned));
     }
     if (keepWorldPosition) {
@@ -98,10 +98,7 @@ int SceneObject::siblingIndex() const {
 
 void SceneObject::setSiblingIndex(int index) {
     auto* list =
-        parent_ ? &parent_->children_
-                : (Engine::hasCurrent()
-                       ? const_cast<std::vector<std::unique_ptr<SceneObject>>*>(&Engine::current().roots())
-                       : nullptr);
+        parent_ ? &parent_->children_ : (Engine::hasCurrent() ? &Engine::current().rootList() : nullptr);
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == this; });
     if (it == list->end()) return;
