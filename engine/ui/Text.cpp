@@ -48,22 +48,32 @@ float Text::drawnSize() const {
     return std::max(bestFitMinSize, std::floor(maxSize * fit));
 }
 
-void Text::emit(std::vector<DrawCommand>& out) const {
-    if (text.empty() || color.a <= 0.001f) return;
-    DrawCommand cmd;
+bool Text::baseCommand(DrawCommand& cmd, float& scale) const {
+    if (text.empty() || color.a <= 0.001f) return false;
     cmd.kind = DrawCommand::Kind::Text;
     DrawText& d = cmd.text;
     d.quad = canvasQuad();
-    if (d.quad.size.x < 0.01f || d.quad.size.y < 0.01f) return;
+    if (d.quad.size.x < 0.01f || d.quad.size.y < 0.01f) return false;
     d.runs = runs();
     d.font = font;
-    float scale = size.y > 0 ? d.quad.size.y / size.y : 1;
-    d.size = drawnSize() * scale;
-    // Wider or narrower than the font's own proportions: the box was squeezed by a turn or a scale.
-    if (size.x > 0 && scale > 0) d.scaleX = std::clamp(d.quad.size.x / (size.x * scale), 0.0f, 4.0f);
     d.color = color;
     d.align = align;
     d.valign = valign;
+    scale = size.y > 0 ? d.quad.size.y / size.y : 1;
+    return true;
+}
+
+void Text::sizeCommand(DrawText& d, float fittedSize, float scale) const {
+    d.size = fittedSize * scale;
+    // Wider or narrower than the font's own proportions: the box was squeezed by a turn or a scale.
+    if (size.x > 0 && scale > 0) d.scaleX = std::clamp(d.quad.size.x / (size.x * scale), 0.0f, 4.0f);
+}
+
+void Text::emit(std::vector<DrawCommand>& out) const {
+    DrawCommand cmd;
+    float scale = 1;
+    if (!baseCommand(cmd, scale)) return;
+    sizeCommand(cmd.text, drawnSize(), scale);
     out.push_back(std::move(cmd));
 }
 

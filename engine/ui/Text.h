@@ -23,6 +23,13 @@ class Text : public Graphic {
     std::vector<TextRun> runs() const;
     // The size drawn: fontSize, or the best fit within the box.
     float drawnSize() const;
+
+  protected:
+    // This text's command with its box, runs, font, colour and alignment; false when nothing shows.
+    // `scale` is the canvas pixels per local unit of the box's height.
+    bool baseCommand(DrawCommand& cmd, float& scale) const;
+    // Sets the drawn size of a base command and its squeeze when the box is turned or scaled unevenly.
+    void sizeCommand(DrawText& d, float fittedSize, float scale) const;
 };
 
 // Splits rich text into runs: "<b>" starts bold, "</b>" ends it; other tags stay literal.

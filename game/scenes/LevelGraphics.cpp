@@ -43,18 +43,13 @@ std::string splitInTwoLines(const std::string& text) {
 }
 
 void StyledText::emit(std::vector<DrawCommand>& out) const {
-    if (text.empty() || color.a <= 0.001f) return;
     DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
+    float scale = 1;
+    if (!baseCommand(cmd, scale)) return;
     DrawText& d = cmd.text;
-    d.quad = canvasQuad();
-    if (d.quad.size.x < 0.01f || d.quad.size.y < 0.01f) return;
-    d.runs = runs();
     if (bold)
         for (TextRun& run : d.runs)
             run.bold = true;
-    d.font = font;
-    const float scale = size.y > 0 ? d.quad.size.y / size.y : 1;
     float fitted = fittedSize(d.runs);
     if (twoLines && bestFit && !rich && d.runs.size() == 1 && fitted < bestFitMaxSize) {
         std::vector<TextRun> broken = d.runs;
@@ -64,11 +59,7 @@ void StyledText::emit(std::vector<DrawCommand>& out) const {
             fitted = twoLineSize;
         }
     }
-    d.size = fitted * scale;
-    if (size.x > 0 && scale > 0) d.scaleX = std::clamp(d.quad.size.x / (size.x * scale), 0.0f, 4.0f);
-    d.color = color;
-    d.align = align;
-    d.valign = valign;
+    sizeCommand(d, fitted, scale);
     if (shadowOffset.x != 0 || shadowOffset.y != 0) {
         DrawCommand shade = cmd;
         shade.text.color = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a};
