@@ -21,7 +21,7 @@ std::filesystem::path findDir(const char* name, const char* builtIn) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = mk::parseOptions(argc, argv, error);
+    auto options = mk::parseOptions(argc, argv, mk::scenes::kAll, error);
     if (!options) {
         std::fprintf(stderr, "murkhold: %s\n%s", error.c_str(), mk::usageText());
         return 2;

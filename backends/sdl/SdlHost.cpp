@@ -8,8 +8,44 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cctype>
+#include <string_view>
 
 namespace mk {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Whether `driver` is one of the comma-separated names the player gave SDL_VIDEODRIVER.
+bool namedByPlayer(std::string_view driver, const char* requested) {
+    std::string_view list = requested ? requested : "";
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        if (sameName(list.substr(0, comma), driver)) return true;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return false;
+}
+
+// SDL falls back to a driver without any screen when no display answers; a game that nobody can
+// see is a failure, unless that driver was asked for (the smoke test, a headless capture).
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (!sameName(name, "offscreen") && !sameName(name, "dummy")) return true;
+    if (namedByPlayer(name, SDL_GetHint(SDL_HINT_VIDEODRIVER))) return true;
+    logError("no display to open the game's window on: set DISPLAY (X11) or WAYLAND_DISPLAY, or "
+             "SDL_VIDEODRIVER=offscreen to run without a window");
+    return false;
+}
+
+} // namespace
 
 // SDL and its libraries, started before everything else of the host and stopped after it.
 class SdlLibraries {
@@ -18,6 +54,10 @@ class SdlLibraries {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             logError(std::string("cannot start SDL: ") + SDL_GetError());
+            return;
+        }
+        if (!windowCanBeSeen()) {
+            SDL_Quit();
             return;
         }
         video_ = true;
