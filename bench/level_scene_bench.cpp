@@ -7,8 +7,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunStart.h"
 #include "game/support/Clips.h"
@@ -112,11 +112,11 @@ void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
     engine.loadSceneNow(scenes::kLevel);
     SceneObject* level = engine.find("Level");
     auto* dungeon = level->getComponent<DungeonBehaviour>();
-    auto* controller = level->getComponent<MoveByFinger>();
+    auto* services = level->getComponent<LevelServices>();
     dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(), kFullBoard); // before its first build
-    for (int frame = 0; frame < 900 && !(frame > 1 && controller->isCanMove); ++frame)
+    for (int frame = 0; frame < 900 && !(frame > 1 && services->isCanMove()); ++frame)
         host.step(engine);
-    if (!controller->isCanMove || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
+    if (!services->isCanMove() || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
         dungeon->allHandCards.size() != 5) {
         state.SkipWithError("the floor was not dealt with 20 board cards and 5 hand cards");
         return;

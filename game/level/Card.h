@@ -26,7 +26,8 @@ class Image;
 class Text;
 class MainHero;
 class DungeonBehaviour;
-class MoveByFinger;
+class LevelServices;
+class LevelRules;
 class Relic;
 class CardAnimator;
 
@@ -68,13 +69,13 @@ class Card : public Component, public PointerHandler {
     // ---- scene references and display parts ----
     Ref<MainHero> hero;
     Ref<DungeonBehaviour> dungeon;
-    Ref<MoveByFinger> moveByFinger; // sounds, colours, timings, information line
-    Ref<Relic> relic;               // whose lists feed a relic card
-    Ref<SceneObject> child;         // the face: the first child, found on waking
-    Ref<CardAnimator> animator;     // on the face, found on waking; runs while a board card is hovered
-    Ref<SceneObject> backCard;      // shown while face-down
-    Ref<SceneObject> doorClosed;    // the exit's closed door
-    Ref<SceneObject> goldObj;       // price badge
+    Ref<LevelServices> services; // sounds, colours, timings, information line, the play gate
+    Ref<Relic> relic;            // whose lists feed a relic card
+    Ref<SceneObject> child;      // the face: the first child, found on waking
+    Ref<CardAnimator> animator;  // on the face, found on waking; runs while a board card is hovered
+    Ref<SceneObject> backCard;   // shown while face-down
+    Ref<SceneObject> doorClosed; // the exit's closed door
+    Ref<SceneObject> goldObj;    // price badge
     Ref<Text> goldText;
     Ref<SceneObject> mark;                   // shown by the mark spell; may be absent
     Prefab showVFX;                          // effect at the card: empty card turned up, alarm removed, hits
@@ -148,6 +149,8 @@ class Card : public Component, public PointerHandler {
     void ShowName(const std::string& key);
     void ShowPicture(const std::string& picture);
     void ReportAchievement(const std::string& identifier);
+    LevelRules* Rules() const; // the play controller, through the services
+    float TimeMove() const;    // the services' timeMove
     void RaiseKey(std::string_view key, int by);
 
     Routine ConcealSequence();

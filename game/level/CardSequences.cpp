@@ -11,10 +11,9 @@
 #include "game/level/Card.h"
 #include "game/level/CardAnimator.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
-#include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
 #include <string>
@@ -52,8 +51,16 @@ void Card::RaiseKey(std::string_view key, int by) {
     store.writeInt(key, store.readInt(key, 0) + by);
 }
 
+LevelRules* Card::Rules() const {
+    return services ? services->rules.get() : nullptr;
+}
+
+float Card::TimeMove() const {
+    return services ? services->timeMove : 0.2f;
+}
+
 void Card::ReportAchievement(const std::string& identifier) {
-    if (moveByFinger && moveByFinger->achivements) moveByFinger->achivements->UnlockAchievement(identifier);
+    if (services) services->ReportAchievement(identifier);
 }
 
 // ---- turning over ----
@@ -78,8 +85,7 @@ Routine Card::RevealSequence(bool byPlayer) {
     tweenLocalRotate(self, {turn.x, -90, turn.z}, rotateTime / 2).setEase(Ease::Linear);
     co_await Wait(rotateTime / 2);
     if (cardType == CardType::empty) {
-        if (moveByFinger && moveByFinger->soundManager)
-            moveByFinger->soundManager->InstSound(moveByFinger->emptyCardSnd);
+        if (services) services->PlaySound(&LevelClips::emptyCardSnd);
         const Vec3 at = self.position();
         SpawnEffect(showVFX, at.x, at.y);
     }
@@ -88,33 +94,32 @@ Routine Card::RevealSequence(bool byPlayer) {
     isShow = true;
     co_await Wait(rotateTime / 2);
     ApplyRevealEffect(byPlayer);
-    if (moveByFinger) moveByFinger->RecountShownEnemies(this);
+    if (LevelRules* rules = Rules()) rules->RecountShownEnemies(this);
 }
 
 void Card::ApplyRevealEffect(bool byPlayer) {
-    SoundManager* sound = moveByFinger ? moveByFinger->soundManager.get() : nullptr;
     switch (cardType) {
     case CardType::enemy:
         if (enemyType == EnemyType::damageOnShow) {
             if (hero) hero->TakeDamage(valueAttack, false, false, DamageType::enemy);
-        } else if (enemyType == EnemyType::showFriend && dungeon && moveByFinger) {
+        } else if (LevelRules* rules = Rules(); enemyType == EnemyType::showFriend && dungeon && rules) {
             for (const Ref<Card>& other : dungeon->allEnemies) {
                 if (other && !other->isShow) {
-                    moveByFinger->OpenCard(other, false);
+                    rules->OpenCard(other, false);
                     break;
                 }
             }
         }
         break;
     case CardType::trapAlarm:
-        if (sound) sound->InstSound(moveByFinger->bombSnd);
+        if (services) services->PlaySound(&LevelClips::bombSnd);
         if (byPlayer) {
             if (dungeon) dungeon->RevealHiddenEnemies();
             TakeHit(value);
         }
         break;
     case CardType::trapDamage:
-        if (isOpen && sound) sound->InstSound(moveByFinger->trapSnd);
+        if (isOpen && services) services->PlaySound(&LevelClips::trapSnd);
         if (byPlayer) {
             if (hero) hero->TakeDamage(value, false, false, DamageType::trap);
             if (!SpendPoint()) TakeHit(value); // the assassin's trap with a point left stays
@@ -140,8 +145,8 @@ Routine Card::ConcealSequence() {
 
 void Card::TakeHit(int hit) {
     if (isRemoving) return; // a card on its way out is neither hit nor killed again
-    if (enemyType == EnemyType::bossGhost && moveByFinger) {
-        moveByFinger->curMovesBossRound -= 1;
+    if (enemyType == EnemyType::bossGhost && Rules()) {
+        Rules()->GhostBossHit();
     } else if (enemyType == EnemyType::bossEvilEye && hero) {
         hero->curFear += 1;
         hero->SpendHungry(1);
@@ -167,13 +172,13 @@ void Card::TakeHit(int hit) {
         eraseCard(dungeon->allEnemies, this);
         eraseCard(dungeon->allDeckCards, this);
     }
-    if (moveByFinger) moveByFinger->RecountShownEnemies(this);
+    if (LevelRules* rules = Rules()) rules->RecountShownEnemies(this);
 
     if (isFoe(cardType)) {
         RaiseKey(keys::TrovKilledEnemy, 1);
         RaiseKey(keys::AchiveKilledEnemy, 1);
     }
-    SteamAchivements* ids = moveByFinger ? moveByFinger->achivements.get() : nullptr;
+    SteamAchivements* ids = services ? services->achivements.get() : nullptr;
     const int killsEver = SaveStore::shared().readInt(keys::AchiveKilledEnemy, 0);
 
     if (cardType == CardType::boss) {
@@ -183,7 +188,7 @@ void Card::TakeHit(int hit) {
             ReportAchievement(ids->achiveFirstKill);
         else if (ids && killsEver == 666)
             ReportAchievement(ids->achive666Kill);
-        if (moveByFinger) moveByFinger->ShowResults(true);
+        if (LevelRules* rules = Rules()) rules->ShowResults(true);
         if (ids) {
             const std::string* bossIds[] = {
                 &ids->achiveBossOgre,   &ids->achiveBossGhost,       &ids->achiveBossEvilEye,
@@ -250,10 +255,8 @@ Routine Card::DiscardSequence() {
         co_await Wait(0.2f);
     }
 
-    const float fade = moveByFinger ? moveByFinger->timeDestroyCard : 1.0f;
-    if (moveByFinger && moveByFinger->soundManager)
-        moveByFinger->soundManager->PlaySoundOnMixer(moveByFinger->destroyCardSnd,
-                                                     moveByFinger->destroyCardMixer);
+    const float fade = services ? services->timeDestroyCard : 1.0f;
+    if (services) services->PlayDestroySound();
     tweenScale(self, self.localScale * 1.5f, fade);
     if (cardType != CardType::key) tweenMove(self, self.position() + Vec3{0, 0.5f, 0}, fade);
     for (const Ref<Text>& text : {valueTxt, valueAttackTxt, mainName})
@@ -285,8 +288,7 @@ void Card::SetHoverScale(float scale) {
         if (child) tweenLocalMoveY(*child, raised ? 15.0f : 0.0f, scaleTime).setEase(Ease::Linear);
     } else if (raised) {
         if (animator) animator->setEnabled(true);
-        if (moveByFinger && moveByFinger->soundManager)
-            moveByFinger->soundManager->InstSound(moveByFinger->dragCardSnd);
+        if (services) services->PlaySound(&LevelClips::dragCardSnd);
     } else if (animator) {
         animator->setEnabled(false);
     }
@@ -305,17 +307,17 @@ void Card::SpawnEffect(const Prefab& effect, float x, float y) {
 }
 
 void Card::EnterCard() {
-    if (!moveByFinger || moveByFinger->tempCardMove) return;
-    moveByFinger->tempCard = this;
+    LevelRules* rules = Rules();
+    if (!rules || !rules->HoverCard(this)) return; // a drag keeps its card
     SetHoverScale(1.1f);
-    if (inHand || isShow) moveByFinger->ShowInformation(false, localized(description));
+    if (inHand || isShow) services->ShowInformation(false, localized(description));
 }
 
 void Card::ExitCard() {
-    if (!moveByFinger || moveByFinger->tempCardMove) return;
+    LevelRules* rules = Rules();
+    if (!rules || !rules->HoverCard(nullptr)) return; // a drag keeps its card
     SetHoverScale(1);
-    moveByFinger->tempCard.reset();
-    moveByFinger->ShowInformation(false, "");
+    services->ShowInformation(false, "");
 }
 
 // ---- small effects ----
@@ -338,26 +340,26 @@ void Card::OpenDoor() {
 }
 
 Routine Card::OpenDoorSequence() {
-    co_await Wait((moveByFinger ? moveByFinger->timeDestroyCard : 1.0f) / 2);
+    co_await Wait((services ? services->timeDestroyCard : 1.0f) / 2);
     if (doorClosed) doorClosed->setActive(false);
     isOpen = true;
-    if (moveByFinger) moveByFinger->isCanMove = true;
+    if (services) services->DoorOpened();
 }
 
 void Card::BobUp() {
-    const float time = moveByFinger ? moveByFinger->timeMove : 0.2f;
+    const float time = TimeMove();
     startRoutine(BobSequence(40, time));
 }
 
 void Card::BobDown() {
-    const float time = moveByFinger ? moveByFinger->timeMove : 0.2f;
+    const float time = TimeMove();
     startRoutine(BobSequence(-40, 2 * time));
 }
 
 Routine Card::BobSequence(float offset, float time) {
     if (child) tweenLocalMoveY(*child, offset, time);
     co_await Wait(time);
-    if (child) tweenLocalMoveY(*child, 0, moveByFinger ? moveByFinger->timeMove : 0.2f);
+    if (child) tweenLocalMoveY(*child, 0, TimeMove());
 }
 
 void Card::RefreshPriceColour() {
@@ -366,9 +368,9 @@ void Card::RefreshPriceColour() {
 
 Routine Card::PriceColourSequence() {
     co_await Wait(0.1f);
-    if (!goldText || !moveByFinger) co_return;
+    if (!goldText || !services) co_return;
     const bool cannotPay = SaveStore::shared().readInt(keys::Gold, 0) < goldPurchase;
-    goldText->color = cannotPay ? moveByFinger->attentionColor : moveByFinger->informColor;
+    goldText->color = cannotPay ? services->attentionColor : services->informColor;
 }
 
 } // namespace mk

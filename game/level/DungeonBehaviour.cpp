@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/GridLayout.h"
 #include "game/level/Card.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include <algorithm>
 
@@ -35,8 +35,8 @@ bool DungeonBehaviour::StillExists(const Ref<Card>& card) {
     return card && !card->object().isBeingDestroyed();
 }
 
-SoundManager* DungeonBehaviour::Sounds() const {
-    return moveFinger ? moveFinger->soundManager.get() : nullptr;
+float DungeonBehaviour::TimeMove() const {
+    return services ? services->timeMove : 0.2f;
 }
 
 void DungeonBehaviour::start() {
@@ -54,7 +54,7 @@ void DungeonBehaviour::BuildFloor(bool firstBuild) {
 }
 
 Routine DungeonBehaviour::BuildFloorSequence(bool firstBuild) {
-    if (moveFinger) moveFinger->isCanMove = false;
+    if (services) services->BlockPlay();
     co_await Wait(0.1f);
 
     ComposeBoard(firstBuild);
@@ -86,7 +86,7 @@ Routine DungeonBehaviour::BuildFloorSequence(bool firstBuild) {
     co_await Wait(0.8f);
 
     SaveStore::shared().writeInt(keys::FirstTime, 1);
-    if (moveFinger) moveFinger->SaveHandCards();
+    if (services && services->rules) services->rules->SaveHandCards();
     startRoutine(DealHand());
     startRoutine(DealBoard());
 }
@@ -107,7 +107,7 @@ Routine DungeonBehaviour::RealignHand(Ref<Card> card) {
         // The canvas's last two children stay drawn above the leaving card.
         card->object().setSiblingIndex(std::max(0, int(canvas->childCount()) - 3));
     }
-    const float time = moveFinger ? moveFinger->timeMove : 0.2f;
+    const float time = TimeMove();
     for (std::size_t i = 0; i < allHandCards.size(); ++i) {
         const Ref<Card>& handCard = allHandCards[i];
         if (!StillExists(handCard)) continue;
@@ -132,12 +132,11 @@ void DungeonBehaviour::RevealHiddenEnemies() {
 }
 
 Routine DungeonBehaviour::PauseForReveal(Ref<Card> card) {
-    if (moveFinger) moveFinger->isCanMove = false;
+    if (services) services->BlockPlay();
     co_await Wait(card->attackTime + card->rotateTime);
     // Enemies turned up by the alarm may have killed the hero, or an enemy turn may be running: then
     // play stays blocked and the turn (if any) gives control back when it ends.
-    const bool heroDead = mainHero && mainHero->isDeath;
-    if (moveFinger && !heroDead && !moveFinger->isEnemyAttack) moveFinger->isCanMove = true;
+    if (services) services->GivePlayBack();
 }
 
 } // namespace mk

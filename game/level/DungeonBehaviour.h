@@ -17,13 +17,12 @@ class SceneObject;
 class GridLayout;
 class Card;
 class MainHero;
-class MoveByFinger;
-class SoundManager;
+class LevelServices;
 
 class DungeonBehaviour : public Component {
   public:
     // ---- scene references ----
-    Ref<MoveByFinger> moveFinger;
+    Ref<LevelServices> services; // sounds, timings, the play gate, the controller's rules
     Ref<MainHero> mainHero;
     Ref<GridLayout> grid;                    // the board, laid out row by row until the deal switches it off
     Ref<GridLayout> result;                  // the reward and shop cards
@@ -59,8 +58,6 @@ class DungeonBehaviour : public Component {
     void RemoveCard(Ref<Card> card);
     // Every face-down enemy turns face-up, as if the player had opened it.
     void RevealHiddenEnemies();
-    // Lays out the offer of the floor just left.
-    void ShowRewardChoice();
 
   protected:
     void start() override; // the first build
@@ -86,7 +83,7 @@ class DungeonBehaviour : public Component {
     void RestoreStoredHand();
     // The template of a stored hand entry's CardType number; none for a kind the hand cannot hold.
     const Prefab* StoredHandTemplate(int type) const;
-    SoundManager* Sounds() const;
+    float TimeMove() const; // the services' timeMove
     // A card that is still part of the scene: not destroyed and not about to be.
     static bool StillExists(const Ref<Card>& card);
     void LayBoardBorders();
@@ -94,14 +91,6 @@ class DungeonBehaviour : public Component {
     Routine DealBoard();
     Routine RealignHand(Ref<Card> card);
     Routine PauseForReveal(Ref<Card> card);
-
-    Routine RewardChoiceSequence();
-    Ref<Card> AddResultCard(const Prefab& cardTemplate, bool free, bool fullRestore);
-    void OfferRelics();
-    void OfferRestoration();
-    void OfferCards();
-    void OpenShop();
-    void LayResultBorders();
 
     int cardsToPlace = 0;             // cards still to place while the board is composed
     int nextHandSlot = 0;             // slot of the next card AddHandCard adds

@@ -8,10 +8,9 @@
 #include "engine/ui/GridLayout.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
-#include "game/support/SoundManager.h"
 #include <algorithm>
 #include <string>
 
@@ -267,8 +266,8 @@ void DungeonBehaviour::PlaceBoardOnBorders() {
 }
 
 Routine DungeonBehaviour::DealBoard() {
-    if (SoundManager* sound = Sounds()) sound->InstSound(moveFinger->cardOnTableSnd);
-    const float step = (moveFinger ? moveFinger->timeMove : 0.2f) * 0.25f;
+    if (services) services->PlaySound(&LevelClips::cardOnTableSnd);
+    const float step = TimeMove() * 0.25f;
     // In the order the cards were placed, not the shuffled order of the board.
     for (std::size_t i = 0; i < allDeckCards.size(); ++i) {
         const Ref<Card> card = allDeckCards[i];
@@ -278,7 +277,7 @@ Routine DungeonBehaviour::DealBoard() {
         co_await Wait(step);
     }
     co_await Wait(0.6f);
-    if (moveFinger) moveFinger->isCanMove = true;
+    if (services) services->BoardDealt();
     isBuilding = false;
 }
 

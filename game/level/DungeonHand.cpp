@@ -7,8 +7,8 @@
 #include "engine/ui/PictureCatalog.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include <string>
 
@@ -69,7 +69,7 @@ Ref<Card> DungeonBehaviour::AddHandCard(const Prefab& cardTemplate, int right, i
     made->setAsLastSibling();
 
     ++nextHandSlot;
-    if (moveFinger) ++moveFinger->curHandMax;
+    if (services && services->rules) services->rules->HandCardAdded();
     allHandCards.push_back(card);
     return card;
 }
@@ -146,7 +146,7 @@ void DungeonBehaviour::RestoreStoredHand() {
 }
 
 Routine DungeonBehaviour::DealHand() {
-    const float step = (moveFinger ? moveFinger->timeMove : 0.2f) * 0.25f;
+    const float step = TimeMove() * 0.25f;
     for (std::size_t i = 0; i < allHandCards.size(); ++i) {
         const Ref<Card> card = allHandCards[i];
         if (!StillExists(card)) continue;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
-#include "game/level/MoveByFinger.h"
+#include "game/level/LevelServices.h"
 #include "game/level/Relic.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SoundManager.h"
@@ -212,7 +212,7 @@ void MainHero::RefreshStats() {
 
     if (curHungry <= 0) {
         show(statusHungry, true);
-        DungeonBehaviour* level = moveByFinger ? moveByFinger->dungeon.get() : nullptr;
+        DungeonBehaviour* level = services ? services->dungeon.get() : nullptr;
         if (isFear && !isHungry && level && !level->allHandCards.empty()) {
             // Starving in fear: one hand card is dropped at once, without its removal routine.
             const int n = int(level->allHandCards.size());
@@ -221,7 +221,7 @@ void MainHero::RefreshStats() {
             if (lost) Engine::current().destroy(&lost->object());
         }
         if (!isHungry) {
-            PlaySound(&MoveByFinger::hungrySnd);
+            PlaySound(&LevelClips::hungrySnd);
             show(statusVFX, true);
         }
         isHungry = true;
@@ -398,36 +398,33 @@ void MainHero::LoadRelics() {
             continue;
         }
         carried->SetupRelic(*type);
-        carried->moveByFinger = moveByFinger;
+        carried->services = services;
     }
 }
 
 // ---- hover ----
 
 void MainHero::EnterMouse() {
-    if (moveByFinger)
-        moveByFinger->ShowInformation(false,
-                                      localized(entry(heroDescription, HeroIndex(), "heroDescription")));
+    if (services)
+        services->ShowInformation(false, localized(entry(heroDescription, HeroIndex(), "heroDescription")));
 }
 
 void MainHero::ExitMouse() {
-    if (moveByFinger) moveByFinger->ShowInformation(false, "");
+    if (services) services->ShowInformation(false, "");
 }
 
 // ---- services ----
 
 void MainHero::ReportAchievement(const std::string& identifier) {
-    if (moveByFinger && moveByFinger->achivements) moveByFinger->achivements->UnlockAchievement(identifier);
+    if (services) services->ReportAchievement(identifier);
 }
 
 void MainHero::ReportAchievement(std::string SteamAchivements::*identifier) {
-    if (moveByFinger && moveByFinger->achivements)
-        ReportAchievement(moveByFinger->achivements.get()->*identifier);
+    if (services) services->ReportAchievement(identifier);
 }
 
-void MainHero::PlaySound(AudioClip MoveByFinger::*clip) {
-    if (moveByFinger && moveByFinger->soundManager)
-        moveByFinger->soundManager->InstSound(moveByFinger.get()->*clip);
+void MainHero::PlaySound(AudioClip LevelClips::*clip) {
+    if (services) services->PlaySound(clip);
 }
 
 } // namespace mk

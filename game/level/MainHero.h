@@ -19,7 +19,8 @@ class SceneObject;
 class Image;
 class Text;
 class Card;
-class MoveByFinger;
+class LevelServices;
+struct LevelClips;
 class SteamAchivements;
 
 class MainHero : public Component {
@@ -60,10 +61,10 @@ class MainHero : public Component {
     std::vector<Prefab> heroSkillVFX; // 0: the knight's strike, 1: the vampire's bite
 
     // ---- scene references ----
-    Ref<MoveByFinger> moveByFinger;
-    Ref<AudioSource> mainMusic; // found at level start on the object named "MainMusic"
-    Prefab relic;               // one relic of the relic bar
-    Ref<SceneObject> allRelics; // the relic bar: its children are the carried relics in slot order
+    Ref<LevelServices> services; // sounds, achievements, the information line, the play gate, the level
+    Ref<AudioSource> mainMusic;  // found at level start on the object named "MainMusic"
+    Prefab relic;                // one relic of the relic bar
+    Ref<SceneObject> allRelics;  // the relic bar: its children are the carried relics in slot order
     Ref<SceneObject> changeResolution, changeSpeed; // settings objects hidden in the level
     Ref<SceneObject> snakeObject;                   // shaken when the hero is hit
 
@@ -112,8 +113,6 @@ class MainHero : public Component {
     bool HasRelic(RelicType type);
     // Rebuilds the relic bar from the saved relic slots.
     void LoadRelics();
-    // After a spell took effect: the relic's mana, then the controller counts the play.
-    void OnSpellPlayed(Ref<Card> spell);
     void EnterMouse(); // the hero's description on the information line
     void ExitMouse();
 
@@ -123,14 +122,6 @@ class MainHero : public Component {
     void SpendHungry(int n);
     // Status marks, every card's value texts, the status and stat keys.
     void RefreshStatuses();
-
-    // ---- skill and spells ----
-    // Starts the skill unless one is running; noNeedMana waives its cost.
-    void UseHeroSkill(bool noNeedMana);
-    // Starts the hero spell of a tapped card; while a reward choice is open only some spells act.
-    void PlaySpell(Ref<Card> spell);
-    // False for the spells that need the board while the board is empty.
-    bool CanPlaySpell(Ref<Card> spell) const;
 
   protected:
     void awake() override;    // level start, step 1
@@ -149,7 +140,7 @@ class MainHero : public Component {
     void ReportAchievement(const std::string& identifier);
     // Reports the achievement held in that field of the achievements service.
     void ReportAchievement(std::string SteamAchivements::*identifier);
-    void PlaySound(AudioClip MoveByFinger::*clip);
+    void PlaySound(AudioClip LevelClips::*clip);
     void Pulse(const Ref<SceneObject>& target);
     void Pulse(const Ref<Text>& target);
     int HeroIndex() const; // the saved "Hero", kept inside the hero tables
@@ -157,11 +148,6 @@ class MainHero : public Component {
     Routine PulseScale(Ref<SceneObject> target);
     Routine ShakeOnHit();
     Routine PlayLossSound();
-    Routine HeroSkillSequence(bool noNeedMana);
-    Routine KnightStrikeSequence();
-    Routine VampireBiteSequence();
-    Routine SkillEndSequence();
-    Routine SpellSequence(Ref<Card> spell);
 
     Tween shakeTween; // the running hit shake; a new hit finishes it first so the panel never drifts
 };

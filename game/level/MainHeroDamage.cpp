@@ -6,8 +6,8 @@
 #include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
@@ -40,7 +40,7 @@ void MainHero::TakeDamage(int amount, bool ignoreArmor, bool fromHunger, DamageT
     if (isDeath) return;
     Platform& platform = Engine::current().platform();
     if (platform.isHandheld()) platform.hapticPulse(kHapticSeconds);
-    PlaySound(&MoveByFinger::enemyAttackSnd);
+    PlaySound(&LevelClips::enemyAttackSnd);
 
     if (!fromHunger) {
         startRoutine(ShakeOnHit());
@@ -126,18 +126,18 @@ void MainHero::Die() {
     if (isDeath) return;
     if (mainMusic) mainMusic->stop();
     isDeath = true;
-    if (moveByFinger) {
-        moveByFinger->ShowResults(false);
-        moveByFinger->isCanMove = false;
+    if (services) {
+        if (services->rules) services->rules->ShowResults(false);
+        services->BlockPlay();
     }
-    PlaySound(&MoveByFinger::deathSnd);
+    PlaySound(&LevelClips::deathSnd);
     startRoutine(PlayLossSound());
 }
 
 Routine MainHero::PlayLossSound() {
-    const float length = moveByFinger ? AudioSource::clipLength(moveByFinger->deathSnd) : 0.0f;
+    const float length = services ? AudioSource::clipLength(services->clips.deathSnd) : 0.0f;
     co_await Wait(length);
-    PlaySound(&MoveByFinger::gameOverSnd);
+    PlaySound(&LevelClips::gameOverSnd);
 }
 
 } // namespace mk

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SteamAchivements.h"
 #include <array>
@@ -44,7 +44,7 @@ void MainHero::AddRandomStatus() {
     store.writeBool(everKeys[std::size_t(drawn)], true);
     store.writeInt(keys::AchiveRun5Negative, store.readInt(keys::AchiveRun5Negative, 0) + 1);
 
-    PlaySound(&MoveByFinger::hungrySnd);
+    PlaySound(&LevelClips::hungrySnd);
     ReportAchievement(&SteamAchivements::achiveFirstNegative);
     if (held >= 4) ReportAchievement(&SteamAchivements::achiveWithFourNegativeNow);
     bool everyOne = true;
@@ -69,7 +69,7 @@ void MainHero::RefreshStatuses() {
     if (manaForSpellTxt) manaForSpellTxt->object().setActive(!isSilence);
 
     // Blindness shows or clears on every card at once.
-    if (DungeonBehaviour* level = moveByFinger ? moveByFinger->dungeon.get() : nullptr) {
+    if (DungeonBehaviour* level = services ? services->dungeon.get() : nullptr) {
         for (const auto& card : level->allDeckCards)
             if (card) card->RefreshValueText();
         for (const auto& card : level->allHandCards)

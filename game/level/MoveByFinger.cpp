@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
-#include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
 #include <string>
 
@@ -57,10 +57,12 @@ void MoveByFinger::start() {
 
     if (btnClose) btnClose->setActive(true);
 
-    if (SceneObject* found = engine.find("SteamAchivements"))
-        achivements = found->getComponent<SteamAchivements>();
-    if (!achivements)
-        logWarning("play controller: no \"SteamAchivements\" object; achievements go unreported");
+    if (services) {
+        if (SceneObject* found = engine.find("SteamAchivements"))
+            services->achivements = found->getComponent<SteamAchivements>();
+        if (!services->achivements)
+            logWarning("play controller: no \"SteamAchivements\" object; achievements go unreported");
+    }
 
     startedWithOneLife = hero && hero->curLife == 1;
 
@@ -82,25 +84,23 @@ void MoveByFinger::start() {
 }
 
 void MoveByFinger::update() {
-    // Once the run is over no finishing routine gives play back.
-    if (runOver) isCanMove = false;
     // Play is gated: while it is blocked the frame neither looks under the pointer nor touches the
     // click state, so a touch or gamepad release waits for the first free frame.
-    if (!isCanMove) return;
+    if (!services || !services->isCanMove()) return;
     RaycastUnderPointer();
 }
 
 // ---- the veil ----
 
 Routine MoveByFinger::LiftLoadingVeil() {
-    isCanMove = false; // the board deal gives control back once the floor is in place
+    if (services) services->BlockPlay(); // the board deal gives play back once the floor is in place
     if (loadingFadeMaterial) loadingFadeMaterial->setFloat(kFade, kVeilCovers);
     if (loading) loading->object().setActive(true);
     co_await Wait(0.1f);
 
-    const float veil = 10 * timeMove;
+    const float veil = 10 * TimeMove();
     OpenVeil(veil);
-    PlaySound(miasmSnd);
+    if (services) services->PlaySound(&LevelClips::miasmSnd);
     co_await Wait(veil);
 
     if (loading) loading->object().setActive(false);
@@ -169,24 +169,22 @@ Routine MoveByFinger::Click() {
 }
 
 Routine MoveByFinger::Move(Ref<SceneObject> whatMove, Vec3 whereMove, Vec3 whereRotate) {
-    isCanMove = false;
+    const Ref<LevelServices> level = services;
+    const float time = TimeMove();
+    if (level) level->BlockPlay();
     if (whatMove) {
-        tweenMove(*whatMove, whereMove, timeMove);
-        tweenRotate(*whatMove, whereRotate, timeMove);
+        tweenMove(*whatMove, whereMove, time);
+        tweenRotate(*whatMove, whereRotate, time);
         if (Card* card = whatMove->getComponent<Card>()) card->SetHoverScale(1);
     }
-    co_await Wait(timeMove);
-    if (!HeroIsDead() && !isEnemyAttack) isCanMove = true;
+    co_await Wait(time);
+    if (level) level->GivePlayBack();
 }
 
 // ---- the information line and the bite count ----
 
 void MoveByFinger::ShowInformation(bool attention, const std::string& text) {
-    if (information) {
-        information->text = text;
-        information->color = attention ? attentionColor : informColor;
-    }
-    if (attention) PlaySound(notSnd);
+    if (services) services->ShowInformation(attention, text);
 }
 
 void MoveByFinger::ShowVampireBiteCount() {
@@ -208,12 +206,24 @@ bool MoveByFinger::HeroIsDead() const {
     return hero && hero->isDeath;
 }
 
-void MoveByFinger::PlaySound(const AudioClip& clip) {
-    if (soundManager) soundManager->InstSound(clip);
+float MoveByFinger::TimeMove() const {
+    return services ? services->timeMove : 0.2f;
 }
 
-void MoveByFinger::ReportAchievement(std::string SteamAchivements::*identifier) {
-    if (achivements) achivements->UnlockAchievement((*achivements).*identifier);
+// ---- what the level's cards and board ask of the controller ----
+
+void MoveByFinger::GhostBossHit() {
+    curMovesBossRound -= 1;
+}
+
+void MoveByFinger::HandCardAdded() {
+    ++curHandMax;
+}
+
+bool MoveByFinger::HoverCard(Ref<Card> card) {
+    if (tempCardMove) return false; // a drag keeps its card
+    tempCard = card;
+    return true;
 }
 
 } // namespace mk

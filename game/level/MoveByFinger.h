@@ -1,15 +1,14 @@
 #pragma once
 // The card play controller of the level: turns pointer, touch and gamepad input into card moves,
 // applies played cards to the hero, runs the spells, fights, floor exit, rewards and results, and
-// writes the information line. `isCanMove` is the one gate on input: every timed sequence that moves
-// or plays cards clears it while it runs.
+// writes the information line. The play gate of the level services is the one gate on input: every
+// timed sequence that moves or plays cards blocks play while it runs.
 //
 // The camera, raycaster and event system of the level are the engine's own: the pointer goes to world
 // units through Engine::screenToWorld and is raycast with Engine::pointer().raycast.
 //
 // Start-up order: the hero must start before the controller (be created first), so that the hero's
 // saved life is loaded when the controller looks at it for startedWithOneLife.
-#include "engine/audio/AudioSource.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/level/CardEnums.h"
+#include "game/level/LevelRules.h"
 #include "game/support/MyControl.h"
 #include <ctime>
 #include <functional>
@@ -35,20 +35,15 @@ class Text;
 class Card;
 class MainHero;
 class DungeonBehaviour;
-class SoundManager;
-class SteamAchivements;
+class LevelServices;
 
-class MoveByFinger : public Component {
+class MoveByFinger : public Component, public LevelRules {
   public:
     // ---- scene references ----
     Ref<DungeonBehaviour> dungeon;
     Ref<MainHero> hero;
-    Ref<Text> information; // the information line; written only by ShowInformation
-    Color attentionColor;  // warnings
-    Color informColor;     // plain information
+    Ref<LevelServices> services; // sounds, achievements, the information line, timings, the play gate
     Ref<Text> vampireBiteCount;
-    Ref<SoundManager> soundManager;
-    MixerGroup destroyCardMixer; // route of the removal sound
     Ref<Image> loading;          // the full-screen veil
     MaterialPtr materialLoading; // the veil's shared material; "_FadeAmount" 0 covers, 0.85 dissolved
     Ref<SceneObject> btnClose;   // leaves the run; hidden once the exit door is walked through
@@ -57,34 +52,8 @@ class MoveByFinger : public Component {
     Ref<SceneObject> newHeroPortrait; // hidden on a loss
     Ref<Text> resultTrovTime, resultTrovCardPlayed, resultTrovDamage, resultTrovKilledEnemy, resultTrovFood,
         resultTrovDestroyCard;
-    Ref<SteamAchivements> achivements; // found at start on the object named "SteamAchivements"
-
-    // ---- sounds ----
-    AudioClip tapOnCardSnd;  // a face-down card opened; a used card's picture starts flying
-    AudioClip rotateCardSnd; // a card starts turning face-up
-    AudioClip emptyCardSnd;
-    AudioClip dragCardSnd; // the pointer comes over a board card
-    AudioClip cardOnTableSnd;
-    AudioClip addToHandSnd;
-    AudioClip useCardFoodSnd, useCardGoldSnd, useCardArmorSnd, maxLifeSnd, healthSnd, manaSnd;
-    AudioClip useCardKeySnd;
-    AudioClip openDoorSnd;
-    AudioClip destroyCardSnd; // through destroyCardMixer
-    AudioClip bloodSnd;       // a bite or bare-handed strike
-    AudioClip enemyAttackSnd;
-    AudioClip weaponAttackSnd;
-    AudioClip trapSnd, bombSnd;
-    AudioClip notSnd; // a warning on the information line
-    AudioClip hungrySnd;
-    AudioClip deathSnd, gameOverSnd;
-    AudioClip energizeCharmSnd, berserkSnd;
-    AudioClip scoutSnd, vanishSnd, targetSnd, torchSnd, chaosSnd, purificationSnd, vfxRegenSnd;
-    AudioClip skillKnightStartSnd, skillKnightSnd, skillVampireStartSnd, skillVampireSnd;
-    AudioClip miasmSnd; // the veil dissolves or closes
 
     // ---- tuning ----
-    float timeMove = 0.2f;        // one card move or turn; the veil takes 10 times this
-    float timeDestroyCard = 1.0f; // a card's removal fade; the exit door's opening
     int maxHandCard = 5;
     int countMovesBossRound = 10; // hits a ghost boss takes before it attacks
     // Every this many counted plays the relic of that name acts (each must be positive).
@@ -98,17 +67,15 @@ class MoveByFinger : public Component {
     int relicAutomatUseSkill = 3;
 
     // ---- play state ----
-    bool isCanMove = true;         // the player may act
-    bool isStartMove = false;      // a card is being dragged
-    bool isEnemyAttack = false;    // an enemy turn is running: finished moves do not give control back
-    Ref<Card> tempCard;            // the card under the pointer, or the card being dragged
-    Ref<SceneObject> tempCardMove; // the dragged card's object while a drag is on
-    int curHandMax = 0;            // cards in the hand: the index of the next free hand slot
-    int curMovesBossRound = 0;     // hits still needed before the ghost boss attacks
-    int countPlayCard = 0;         // copy of the saved "countPlayCard"
-    int countShowCard = 0;         // cards opened on this floor
-    int isClickGamepad = 0;        // action-driven click: 1 pressed, -1 released, 0 idle
-    Vec2 pointerData;              // screen position the last raycast was made at
+    bool isStartMove = false;               // a card is being dragged
+    Ref<Card> tempCard;                     // the card under the pointer, or the card being dragged
+    Ref<SceneObject> tempCardMove;          // the dragged card's object while a drag is on
+    int curHandMax = 0;                     // cards in the hand: the index of the next free hand slot
+    int curMovesBossRound = 0;              // hits still needed before the ghost boss attacks
+    int countPlayCard = 0;                  // copy of the saved "countPlayCard"
+    int countShowCard = 0;                  // cards opened on this floor
+    int isClickGamepad = 0;                 // action-driven click: 1 pressed, -1 released, 0 idle
+    Vec2 pointerData;                       // screen position the last raycast was made at
     std::vector<RaycastHit> raycastResults; // objects under the pointer, topmost first
     bool isQuickTap = false;                // the 0.2 s after a press on a card
     RoutineHandle clickRoutine;             // the running Click
@@ -126,7 +93,7 @@ class MoveByFinger : public Component {
     std::function<std::time_t()> clockNow;
 
     // ---- state, start-up and input ----
-    // Writes the information line: a warning in attentionColor with notSnd, else informColor silently.
+    // Writes the information line (through the level services).
     void ShowInformation(bool attention, const std::string& text);
     void ShowVampireBiteCount(); // "+" and the saved "VampireBiteCount"
     void TouchPosition(Vec2 touch);
@@ -138,55 +105,26 @@ class MoveByFinger : public Component {
     void RaycastUnderPointer();
     bool PressedThisFrame() const;
     bool ReleasedThisFrame() const;
-    void BeginDrag();
-
-    // ---- playing a card onto the hero ----
-    // Counts a played card and fires the every-N relic rules; offered cards do not count.
-    void OnCardPlayed(Ref<Card> card);
-    void PlayCardOnHero(Ref<Card> card);
-    // Ends the routine of a card dragged onto another: it spends a point, then is consumed or returns.
-    void SettleDraggedCard();
-    // Removes a used card and gives control back.
-    Routine ConsumeCard(Ref<Card> card);
 
     // ---- fights ----
-    void OpenCard(Ref<Card> card, bool byPlayer);
+    void OpenCard(Ref<Card> card, bool byPlayer) override;
     Routine OpenCardSequence(Ref<Card> card, bool byPlayer);
     void HideCard(Ref<Card> card);
     Routine HideCardSequence(Ref<Card> card);
     // Every face-up enemy attacks the hero once, in the enemy list's order.
     Routine EnemyTurnSequence();
     Routine EnemyAttackSequence(Ref<Card> enemy);
-    // The shared strike of a dragged card onto the card under it (0.5 s).
-    Routine StrikeMotion(Ref<SceneObject> moving, Ref<SceneObject> target, bool withHitEffect,
-                         AudioClip clip);
     // Counts the face-up enemies and sets the power-up enemies' attack to it; only for enemy cards.
-    void RecountShownEnemies(Ref<Card> card);
-    // The triple-result relic fires on this counted play.
-    bool IsTripleResult();
+    void RecountShownEnemies(Ref<Card> card) override;
+    void GhostBossHit() override;
 
-    // ---- card values applied to the hero ----
-    // A copy of the card's picture flies to the icon; its value lands on arrival.
-    Routine FlyToHeroSequence(Ref<Card> card, Ref<SceneObject> icon);
-    void ApplyCardValue(CardType type, int value, Ref<SceneObject> copy);
-    Routine RelicTakenSequence(Ref<Card> card);
-
-    // ---- board taps, floor exit and next floor ----
-    Routine UseBoardCard(Ref<Card> card);
-    void SaveHandCards(); // the stored hand carried to the next floor, in hand slot order
-    void MoveToNextLevel();
-    // The boss floor's second wave when the boss is left alone.
-    Routine AfterMoveCheck();
-    Routine ClearFloorSequence();
-    Routine NextFloorSequence();
-    void ClearBoard();
-
-    // ---- taking cards, rewards and shop purchases ----
-    void CollectCard(Ref<Card> card);
-    void TakeCard(Ref<Card> card);
+    // ---- the hand ----
+    void SaveHandCards() override; // the stored hand carried to the next floor, in hand slot order
+    void HandCardAdded() override;
+    bool HoverCard(Ref<Card> card) override;
 
     // ---- results and leaving the run ----
-    void ShowResults(bool win);
+    void ShowResults(bool win) override;
     Routine ResultsSequence(bool win);
     // "{0:00}:{1:00}:{2:00}" of hours, minutes, seconds.
     static std::string FormatPlayTime(int seconds);
@@ -217,42 +155,12 @@ class MoveByFinger : public Component {
     void OpenVeil(float seconds);
     Vec2 PointerScreenPosition() const; // the touch on phones and tablets, else the mouse
     bool HeroIsDead() const;
-    void PlaySound(const AudioClip& clip);
-    void ReportAchievement(std::string SteamAchivements::*identifier); // when the service is there
+    float TimeMove() const; // the services' timeMove
     void FillResultWindow(bool win);
-
-    // The frame loop's pieces.
-    void Press(Ref<Card> card);
-    void Drop();
-    void DropBoardCard();
-    void DropHandCard();
-    void ReturnDraggedCard();
-    void Glide(Ref<SceneObject> moving, Ref<SceneObject> target);
-    void DiscardDraggedCard();
-    void OpenFaceDownCard(Ref<Card> card);
-
-    // Targeted spells; each reads the spell from tempCard and the target from raycastResults[1].
-    Routine CharmSequence();
-    Routine BerserkSequence();
-    Routine EnergizeSequence();
-    Routine LeechSequence();
-    Routine ExecutionSequence();
-    // Dragged-card attacks.
-    Routine WeaponAttackSequence();
-    Routine CharmedAttackSequence();
-    Routine TrapKillSequence(Ref<Card> dragged);
-
-    Routine WalkThroughExitSequence(Ref<Card> exitCard);
-    void BuyCard(Ref<Card> card);
-    void StoreRelic(Ref<Card> card);
-    void PayFor(Ref<Card> card);
 
     // The board's graphics switched off by the leave-run question; NoExit switches exactly these on.
     // The cards stay active, so a turn or removal under way goes on and the board comes back whole.
     std::vector<Ref<Graphic>> hiddenByQuestion;
-    // The run has ended (results) or is being left: play stays blocked whatever routine finishes
-    // afterwards, and a second ending is ignored.
-    bool runOver = false;
 };
 
 } // namespace mk

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -30,23 +31,24 @@ void MoveByFinger::OpenCard(Ref<Card> card, bool byPlayer) {
 }
 
 Routine MoveByFinger::OpenCardSequence(Ref<Card> card, bool byPlayer) {
-    if (!card) co_return;
-    PlaySound(rotateCardSnd);
+    if (!card || !services) co_return;
+    LevelServices& level = *services;
+    level.PlaySound(&LevelClips::rotateCardSnd);
 
     const bool firstOpened = countShowCard == 0;
     countShowCard += 1;
     if (firstOpened && card->cardType == CardType::trapDamage)
-        ReportAchievement(&SteamAchivements::achiveFirstTapTrap);
+        level.ReportAchievement(&SteamAchivements::achiveFirstTapTrap);
     if (countShowCard == 1 && isKeyOrExit(*card)) {
         firstShownKeyOrExit = true;
     } else if (countShowCard == 2 && firstShownKeyOrExit && isKeyOrExit(*card)) {
-        ReportAchievement(&SteamAchivements::achiveFirstTapKeyDoor);
+        level.ReportAchievement(&SteamAchivements::achiveFirstTapKeyDoor);
     }
 
     card->Reveal(byPlayer);
     startRoutine(EnemyTurnSequence()); // runs beside the opening, not waited for
 
-    isCanMove = false;
+    level.BlockPlay();
     co_await Wait(card->rotateTime + kAfterTurnOver);
 
     // The ogre grows on every second card opened while it is face-up; the wait gives each face-up
@@ -67,7 +69,7 @@ Routine MoveByFinger::OpenCardSequence(Ref<Card> card, bool byPlayer) {
     }
     if (attacks > 0) co_await Wait(attacks);
 
-    if (!HeroIsDead() && !isEnemyAttack) isCanMove = true;
+    if (services) services->GivePlayBack();
 
     if (card && card->cardType == CardType::empty) {
         if (dungeon) dungeon->RemoveCard(card);
@@ -78,8 +80,7 @@ Routine MoveByFinger::OpenCardSequence(Ref<Card> card, bool byPlayer) {
 // ---- the enemy turn ----
 
 Routine MoveByFinger::EnemyTurnSequence() {
-    isCanMove = false;
-    isEnemyAttack = true;
+    if (services) services->BeginEnemyTurn();
 
     // By index, with the count read afresh: cards that turn face-up while earlier ones attack take
     // part, and a card killed meanwhile is simply no longer there.
@@ -91,10 +92,7 @@ Routine MoveByFinger::EnemyTurnSequence() {
         curMovesBossRound = countMovesBossRound;
     }
 
-    if (!HeroIsDead()) {
-        isEnemyAttack = false;
-        isCanMove = true;
-    }
+    if (services) services->EndEnemyTurn();
 }
 
 Routine MoveByFinger::EnemyAttackSequence(Ref<Card> enemy) {
@@ -123,10 +121,10 @@ void MoveByFinger::HideCard(Ref<Card> card) {
 
 Routine MoveByFinger::HideCardSequence(Ref<Card> card) {
     if (!card) co_return;
-    isCanMove = false;
+    if (services) services->BlockPlay();
     card->Conceal();
     co_await Wait(card->rotateTime);
-    if (!HeroIsDead() && !isEnemyAttack) isCanMove = true;
+    if (services) services->GivePlayBack();
 }
 
 // ---- face-up enemies ----

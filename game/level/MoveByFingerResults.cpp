@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include <algorithm>
@@ -48,23 +49,23 @@ int daysInMonth(int year, int month) {
 // ---- the result window ----
 
 void MoveByFinger::ShowResults(bool win) {
-    if (runOver) {
+    if (services && services->isRunOver()) {
         logInfo(std::string("play controller: the run has already ended; the ") + (win ? "win" : "loss") +
                 " that followed is not shown");
         return;
     }
-    runOver = true;
+    if (services) services->EndRun();
     startRoutine(ResultsSequence(win));
 }
 
 Routine MoveByFinger::ResultsSequence(bool win) {
-    const float veil = 10 * timeMove;
-    isCanMove = false;
+    const float veil = 10 * TimeMove();
+    if (services) services->BlockPlay();
     CloseVeil(veil);
-    PlaySound(miasmSnd);
+    if (services) services->PlaySound(&LevelClips::miasmSnd);
     co_await Wait(veil);
 
-    PlaySound(miasmSnd);
+    if (services) services->PlaySound(&LevelClips::miasmSnd);
     OpenVeil(veil);
     FillResultWindow(win);
     if (windowResult) windowResult->setActive(true);
@@ -195,11 +196,10 @@ void MoveByFinger::ToMainMenu() {
 }
 
 Routine MoveByFinger::LeaveRunSequence() {
-    runOver = true;
-    const float veil = 10 * timeMove;
-    isCanMove = false;
+    if (services) services->EndRun();
+    const float veil = 10 * TimeMove();
     CloseVeil(veil);
-    PlaySound(miasmSnd);
+    if (services) services->PlaySound(&LevelClips::miasmSnd);
     co_await Wait(veil);
 
     // Nothing is written: the run's keys stay until the next run start resets them.

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/MoveByFinger.h"
+#include "game/level/LevelServices.h"
 #include "game/support/SaveKeys.h"
 #include <string>
 
@@ -74,11 +74,11 @@ Routine Relic::FlashSequence() {
 }
 
 void Relic::EnterMouse() {
-    if (moveByFinger) moveByFinger->ShowInformation(false, localized(curName) + ". " + localized(curDesc));
+    if (services) services->ShowInformation(false, localized(curName) + ". " + localized(curDesc));
 }
 
 void Relic::ExitMouse() {
-    if (moveByFinger) moveByFinger->ShowInformation(false, "");
+    if (services) services->ShowInformation(false, "");
 }
 
 } // namespace mk

@@ -13,11 +13,11 @@ namespace mk {
 
 class Image;
 class Text;
-class MoveByFinger;
+class LevelServices;
 
 class Relic : public Component, public PointerHandler {
   public:
-    Ref<MoveByFinger> moveByFinger; // set by the hero's LoadRelics after SetupRelic
+    Ref<LevelServices> services; // set by the hero's LoadRelics after SetupRelic
 
     // Template tables, indexed by the RelicType number.
     std::vector<std::string> relicName;        // name keys

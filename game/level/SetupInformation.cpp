@@ -2,20 +2,20 @@
 #include "game/level/SetupInformation.h"
 #include "engine/store/SaveStore.h"
 #include "engine/text/LocalizationTable.h"
-#include "game/level/MoveByFinger.h"
+#include "game/level/LevelServices.h"
 #include "game/support/SaveKeys.h"
 
 namespace mk {
 
 void SetupInformation::EnterMouse() {
-    if (!moveByFinger) return;
+    if (!services) return;
     const int bite = SaveStore::shared().readInt(keys::VampireBiteCount, 0);
     auto text = localization().lookup(description, bite);
-    moveByFinger->ShowInformation(false, text ? replaceLineBreaks(*text) : std::string{});
+    services->ShowInformation(false, text ? replaceLineBreaks(*text) : std::string{});
 }
 
 void SetupInformation::ExitMouse() {
-    if (moveByFinger) moveByFinger->ShowInformation(false, "");
+    if (services) services->ShowInformation(false, "");
 }
 
 } // namespace mk

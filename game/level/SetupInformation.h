@@ -7,11 +7,11 @@
 
 namespace mk {
 
-class MoveByFinger;
+class LevelServices;
 
 class SetupInformation : public Component, public PointerHandler {
   public:
-    Ref<MoveByFinger> moveByFinger;
+    Ref<LevelServices> services;
     std::string description; // key whose text holds {0} for the saved "VampireBiteCount"
 
     void EnterMouse();

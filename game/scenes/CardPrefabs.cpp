@@ -193,7 +193,7 @@ std::unique_ptr<SceneObject> buildCard(const std::string& name, const CardTempla
     card.descriptionSpell = data.descriptionSpell;
     card.hero = links.hero;
     card.dungeon = links.dungeon;
-    card.moveByFinger = links.moveByFinger;
+    card.services = links.services;
     card.relic = links.relic;
     card.showVFX = links.showVFX;
     card.mainBack = &frame;

@@ -12,14 +12,14 @@ namespace mk {
 
 class MainHero;
 class DungeonBehaviour;
-class MoveByFinger;
+class LevelServices;
 class Relic;
 
 // What every card of the level refers to.
 struct CardPrefabLinks {
     Ref<MainHero> hero;
     Ref<DungeonBehaviour> dungeon;
-    Ref<MoveByFinger> moveByFinger;
+    Ref<LevelServices> services;
     Ref<Relic> relic; // holds the relic tables a relic card reads when it wakes
     Prefab showVFX;   // the puff of an empty card turned up, an alarm removed, a hit
 };

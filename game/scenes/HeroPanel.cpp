@@ -216,7 +216,7 @@ SceneObject* buildHeroPanel(SceneObject& canvas, MainHero& hero, MoveByFinger& m
     Image& biteFace = ui::addImage(*bite, "Face", {0, 0}, {58, 58}, mix(kStoneDark, kLife, 0.35f));
     biteFace.cornerRadius = 29;
     SetupInformation& biteHover = bite->addComponent<SetupInformation>();
-    biteHover.moveByFinger = &moveByFinger;
+    biteHover.services = moveByFinger.services;
     biteHover.description = "Localization.vampire_bite";
     ui::addOutline(*bite, "Ring", {0, 0}, {58, 58}, kLife, 29, 3);
     ui::addIcon(*bite, "Fangs", {0, 12}, 26, mix(kLife, kWhite, 0.4f), "Ui/bite");

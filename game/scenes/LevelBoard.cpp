@@ -6,6 +6,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/scenes/HeroPanel.h"
@@ -120,9 +121,9 @@ void buildBoardTable(SceneObject& canvas, DungeonBehaviour& dungeon, MoveByFinge
     information.twoLines = true;
     information.color = kInform;
     information.object().addComponent<ChangeFont>();
-    moveByFinger.information = &information;
-    moveByFinger.informColor = kInform;
-    moveByFinger.attentionColor = kAttention;
+    moveByFinger.services->information = &information;
+    moveByFinger.services->informColor = kInform;
+    moveByFinger.services->attentionColor = kAttention;
 }
 
 void buildBoardAndHand(SceneObject& canvas, DungeonBehaviour& dungeon) {

@@ -4,6 +4,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
@@ -30,46 +31,46 @@ namespace {
 using namespace level_style;
 
 // Every clip of the controller, by the name the sounds file gives it.
-void assignClips(MoveByFinger& c) {
-    const std::pair<AudioClip MoveByFinger::*, const char*> clips[] = {
-        {&MoveByFinger::tapOnCardSnd, "tapOnCardSnd"},
-        {&MoveByFinger::rotateCardSnd, "rotateCardSnd"},
-        {&MoveByFinger::emptyCardSnd, "emptyCardSnd"},
-        {&MoveByFinger::dragCardSnd, "dragCardSnd"},
-        {&MoveByFinger::cardOnTableSnd, "cardOnTableSnd"},
-        {&MoveByFinger::addToHandSnd, "addToHandSnd"},
-        {&MoveByFinger::useCardFoodSnd, "useCardFoodSnd"},
-        {&MoveByFinger::useCardGoldSnd, "useCardGoldSnd"},
-        {&MoveByFinger::useCardArmorSnd, "useCardArmorSnd"},
-        {&MoveByFinger::maxLifeSnd, "maxLifeSnd"},
-        {&MoveByFinger::healthSnd, "healthSnd"},
-        {&MoveByFinger::manaSnd, "manaSnd"},
-        {&MoveByFinger::useCardKeySnd, "useCardKeySnd"},
-        {&MoveByFinger::openDoorSnd, "openDoorSnd"},
-        {&MoveByFinger::destroyCardSnd, "destroyCardSnd"},
-        {&MoveByFinger::bloodSnd, "bloodSnd"},
-        {&MoveByFinger::enemyAttackSnd, "enemyAttackSnd"},
-        {&MoveByFinger::weaponAttackSnd, "weaponAttackSnd"},
-        {&MoveByFinger::trapSnd, "trapSnd"},
-        {&MoveByFinger::bombSnd, "bombSnd"},
-        {&MoveByFinger::notSnd, "notSnd"},
-        {&MoveByFinger::hungrySnd, "hungrySnd"},
-        {&MoveByFinger::deathSnd, "deathSnd"},
-        {&MoveByFinger::gameOverSnd, "gameOverSnd"},
-        {&MoveByFinger::energizeCharmSnd, "energizeCharmSnd"},
-        {&MoveByFinger::berserkSnd, "berserkSnd"},
-        {&MoveByFinger::scoutSnd, "scoutSnd"},
-        {&MoveByFinger::vanishSnd, "vanishSnd"},
-        {&MoveByFinger::targetSnd, "targetSnd"},
-        {&MoveByFinger::torchSnd, "torchSnd"},
-        {&MoveByFinger::chaosSnd, "chaosSnd"},
-        {&MoveByFinger::purificationSnd, "purificationSnd"},
-        {&MoveByFinger::vfxRegenSnd, "vfxRegenSnd"},
-        {&MoveByFinger::skillKnightStartSnd, "skillKnightStartSnd"},
-        {&MoveByFinger::skillKnightSnd, "skillKnightSnd"},
-        {&MoveByFinger::skillVampireStartSnd, "skillVampireStartSnd"},
-        {&MoveByFinger::skillVampireSnd, "skillVampireSnd"},
-        {&MoveByFinger::miasmSnd, "miasmSnd"},
+void assignClips(LevelClips& c) {
+    const std::pair<AudioClip LevelClips::*, const char*> clips[] = {
+        {&LevelClips::tapOnCardSnd, "tapOnCardSnd"},
+        {&LevelClips::rotateCardSnd, "rotateCardSnd"},
+        {&LevelClips::emptyCardSnd, "emptyCardSnd"},
+        {&LevelClips::dragCardSnd, "dragCardSnd"},
+        {&LevelClips::cardOnTableSnd, "cardOnTableSnd"},
+        {&LevelClips::addToHandSnd, "addToHandSnd"},
+        {&LevelClips::useCardFoodSnd, "useCardFoodSnd"},
+        {&LevelClips::useCardGoldSnd, "useCardGoldSnd"},
+        {&LevelClips::useCardArmorSnd, "useCardArmorSnd"},
+        {&LevelClips::maxLifeSnd, "maxLifeSnd"},
+        {&LevelClips::healthSnd, "healthSnd"},
+        {&LevelClips::manaSnd, "manaSnd"},
+        {&LevelClips::useCardKeySnd, "useCardKeySnd"},
+        {&LevelClips::openDoorSnd, "openDoorSnd"},
+        {&LevelClips::destroyCardSnd, "destroyCardSnd"},
+        {&LevelClips::bloodSnd, "bloodSnd"},
+        {&LevelClips::enemyAttackSnd, "enemyAttackSnd"},
+        {&LevelClips::weaponAttackSnd, "weaponAttackSnd"},
+        {&LevelClips::trapSnd, "trapSnd"},
+        {&LevelClips::bombSnd, "bombSnd"},
+        {&LevelClips::notSnd, "notSnd"},
+        {&LevelClips::hungrySnd, "hungrySnd"},
+        {&LevelClips::deathSnd, "deathSnd"},
+        {&LevelClips::gameOverSnd, "gameOverSnd"},
+        {&LevelClips::energizeCharmSnd, "energizeCharmSnd"},
+        {&LevelClips::berserkSnd, "berserkSnd"},
+        {&LevelClips::scoutSnd, "scoutSnd"},
+        {&LevelClips::vanishSnd, "vanishSnd"},
+        {&LevelClips::targetSnd, "targetSnd"},
+        {&LevelClips::torchSnd, "torchSnd"},
+        {&LevelClips::chaosSnd, "chaosSnd"},
+        {&LevelClips::purificationSnd, "purificationSnd"},
+        {&LevelClips::vfxRegenSnd, "vfxRegenSnd"},
+        {&LevelClips::skillKnightStartSnd, "skillKnightStartSnd"},
+        {&LevelClips::skillKnightSnd, "skillKnightSnd"},
+        {&LevelClips::skillVampireStartSnd, "skillVampireStartSnd"},
+        {&LevelClips::skillVampireSnd, "skillVampireSnd"},
+        {&LevelClips::miasmSnd, "miasmSnd"},
     };
     for (const auto& [field, name] : clips)
         c.*field = clip(name);
@@ -148,20 +149,25 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     auto heroObject = std::make_unique<SceneObject>("Hero");
     MainHero& hero = heroObject->addComponent<MainHero>();
     auto levelObject = std::make_unique<SceneObject>("Level");
+    LevelServices& services = levelObject->addComponent<LevelServices>();
     MoveByFinger& controller = levelObject->addComponent<MoveByFinger>();
     DungeonBehaviour& dungeon = levelObject->addComponent<DungeonBehaviour>();
     auto relicObject = std::make_unique<SceneObject>("RelicTables");
     Relic& relicTables = relicObject->addComponent<Relic>();
     fillRelicTables(relicTables, content.relics);
 
-    hero.moveByFinger = &controller;
+    services.hero = &hero;
+    services.dungeon = &dungeon;
+    services.rules = Ref<LevelRules>(&controller, controller.anchor());
+    services.soundManager = &sound;
+    services.clips.destroyCardMixer = MixerGroup{"DestroyCard"};
+    assignClips(services.clips);
+    hero.services = &services;
+    controller.services = &services;
     controller.hero = &hero;
     controller.dungeon = &dungeon;
-    controller.soundManager = &sound;
-    controller.destroyCardMixer = MixerGroup{"DestroyCard"};
-    assignClips(controller);
     applyRelicPeriods(controller, content.relics.periods);
-    dungeon.moveFinger = &controller;
+    dungeon.services = &services;
     dungeon.mainHero = &hero;
     dungeon.countCardOnLevel = content.floors.countCardOnLevel;
     dungeon.countEnemiesOnLevel = content.floors.countEnemiesOnLevel;
@@ -182,7 +188,7 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     buildWindows(*canvas, controller, savedHeroPortrait(content.heroes));
     buildVeil(*canvas, controller);
 
-    const CardPrefabLinks links{&hero, &dungeon, &controller, &relicTables, effects.puff};
+    const CardPrefabLinks links{&hero, &dungeon, &services, &relicTables, effects.puff};
     assignCardPrefabs(dungeon, content.cards, links);
 
     engine.spawn(std::move(canvas));

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/CardAnimator.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
@@ -56,6 +57,11 @@ class CardTest : public ::testing::Test {
         hero = &held->addComponent<MainHero>();
         dungeon = &held->addComponent<DungeonBehaviour>();
         controller = &held->addComponent<MoveByFinger>();
+        services = &held->addComponent<LevelServices>();
+        services->hero = hero;
+        services->dungeon = dungeon;
+        services->rules = Ref<LevelRules>(controller, controller->anchor());
+        controller->services = services;
         engine.spawn(std::move(held));
         canvas = engine.spawn(std::make_unique<SceneObject>("Canvas"));
         dungeon->canvas = canvas;
@@ -154,6 +160,7 @@ class CardTest : public ::testing::Test {
     MainHero* hero = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     MoveByFinger* controller = nullptr;
+    LevelServices* services = nullptr;
     SceneObject* canvas = nullptr;
     std::string previousLanguage;
 };
@@ -585,7 +592,7 @@ TEST_F(CardTest, RevealTurnsTheCardFaceUpAtTheHalfTurn) {
 }
 
 TEST_F(CardTest, AHoveredFaceDownBoardCardGrowsButTellsNothing) {
-    Built b = setUp(CardType::food, [this](Card& c) { c.moveByFinger = controller; });
+    Built b = setUp(CardType::food, [this](Card& c) { c.services = services; });
     b.card->EnterCard();
     EXPECT_EQ(controller->tempCard.get(), b.card);
     EXPECT_TRUE(b.card->animator->enabled());
@@ -598,41 +605,41 @@ TEST_F(CardTest, AHoveredFaceDownBoardCardGrowsButTellsNothing) {
 }
 
 TEST_F(CardTest, TheDoorOpensHalfwayThroughTheRemovalTimeAndFreesPlay) {
-    Built exit = setUp(CardType::exit, [this](Card& c) { c.moveByFinger = controller; });
+    Built exit = setUp(CardType::exit, [this](Card& c) { c.services = services; });
     auto* door = exit.card->object().addChild("Door");
     exit.card->doorClosed = door;
-    controller->isCanMove = false;
+    services->BlockPlay();
     exit.card->OpenDoor();
     host.stepSeconds(engine, 0.45);
     EXPECT_FALSE(exit.card->isOpen);
     host.stepSeconds(engine, 0.1);
     EXPECT_TRUE(exit.card->isOpen);
     EXPECT_FALSE(door->activeSelf());
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
 }
 
 TEST_F(CardTest, ThePriceTurnsToTheAttentionColourWhenTheGoldDoesNotCoverIt) {
-    controller->attentionColor = Color{1, 0, 0, 1};
-    controller->informColor = Color{0, 1, 0, 1};
+    services->attentionColor = Color{1, 0, 0, 1};
+    services->informColor = Color{0, 1, 0, 1};
     save(keys::Gold, 5);
     Built cheap = setUp(CardType::spell, [this](Card& c) {
         spellTables(c);
         c.cellValue = 5;
-        c.moveByFinger = controller;
+        c.services = services;
     });
     Built dear = setUp(CardType::spell, [this](Card& c) {
         spellTables(c);
-        c.moveByFinger = controller;
+        c.services = services;
     });
     cheap.card->RefreshPriceColour();
     dear.card->RefreshPriceColour();
     host.stepSeconds(engine, 0.12);
-    EXPECT_EQ(cheap.price->color, controller->informColor);
-    EXPECT_EQ(dear.price->color, controller->attentionColor);
+    EXPECT_EQ(cheap.price->color, services->informColor);
+    EXPECT_EQ(dear.price->color, services->attentionColor);
 }
 
 TEST_F(CardTest, BobbingLiftsTheFaceAndSettlesIt) {
-    Built b = setUp(CardType::food, [this](Card& c) { c.moveByFinger = controller; });
+    Built b = setUp(CardType::food, [this](Card& c) { c.services = services; });
     b.card->BobUp();
     host.stepSeconds(engine, 0.2);
     EXPECT_NEAR(b.card->child->localPosition.y, 40.0f, 0.5f);
@@ -715,10 +722,10 @@ TEST_F(CardTest, AnEnemyThatHurtsOnShowHurtsWhoeverTurnsItUp) {
 
 TEST_F(CardTest, AHandCardUnderThePointerRisesAndShowsItsDescription) {
     Text& line = canvas->addChild("Information")->addComponent<Text>();
-    controller->information = &line;
+    services->information = &line;
     Built b = setUp(CardType::food, [this](Card& c) {
         c.inHand = c.isShow = true;
-        c.moveByFinger = controller;
+        c.services = services;
         c.description = "Localization.desc_enemy";
     });
     b.card->EnterCard();
@@ -756,7 +763,7 @@ TEST_F(CardTest, ABossKillReportsItsAchievementsInOrder) {
     SceneObject* relicBar = held->addChild("Relics");
     relicBar->addChild("OnlyRelic");
     engine.spawn(std::move(held));
-    controller->achivements = &achievements;
+    services->achivements = &achievements;
     controller->dungeon = dungeon;
     controller->hero = hero;
     controller->curMovesBossRound = 4;
@@ -765,7 +772,7 @@ TEST_F(CardTest, ABossKillReportsItsAchievementsInOrder) {
     save(keys::AchiveWithoutHeal, 1);
     Built boss = setUp(CardType::boss, [this](Card& c) {
         enemyTables(c, [](int) { return EnemyType::bossGhost; });
-        c.moveByFinger = controller;
+        c.services = services;
     });
     boss.card->TakeHit(1000);
     EXPECT_EQ(controller->curMovesBossRound, 3) << "a hit on the ghost counts down its round";
@@ -781,13 +788,13 @@ TEST_F(CardTest, AnEnemyKillReportsTheFirstBloodAndHurtsWhenItDiesSpitefully) {
     held->setActive(false);
     SteamAchivements& achievements = held->addComponent<SteamAchivements>();
     engine.spawn(std::move(held));
-    controller->achivements = &achievements;
+    services->achivements = &achievements;
     controller->dungeon = dungeon;
     controller->hero = hero;
     Built enemy = setUp(CardType::enemy, [this](Card& c) {
         enemyTables(c, [](int) { return EnemyType::damageAfterDeath; });
         c.SetSavedValues(2, 1);
-        c.moveByFinger = controller;
+        c.services = services;
     });
     enemy.card->inHand = true; // a charmed enemy: its hits count as played cards
     enemy.card->TakeHit(1);

@@ -77,13 +77,13 @@ TEST_F(DungeonBuildTest, ANewKnightRunsFirstFloorIsDealtWithTheStartingHand) {
 TEST_F(DungeonBuildTest, PlayStaysBlockedUntilTheBoardDealEnds) {
     save(keys::Level, 0);
     startLevel();
-    const float timeMove = controller->timeMove;
+    const float timeMove = services->timeMove;
     int frames = 0;
     bool sawFacesStart = false;
     while (frames < 600) {
         host.step(engine);
         ++frames;
-        if (controller->isCanMove) break;
+        if (services->isCanMove()) break;
         if (!sawFacesStart && !dungeon->allHandCards.empty()) {
             // The frame the hand is made: hand faces wait below their slots, board faces far above.
             sawFacesStart = true;
@@ -95,7 +95,7 @@ TEST_F(DungeonBuildTest, PlayStaysBlockedUntilTheBoardDealEnds) {
             }
         }
     }
-    ASSERT_TRUE(controller->isCanMove);
+    ASSERT_TRUE(services->isCanMove());
     EXPECT_TRUE(sawFacesStart);
     const double seconds = frames / 60.0;
     const int n = kCardsPerBand[0];
@@ -412,7 +412,7 @@ TEST_P(BossFloorTest, ASecondWaveRefillsTheBoardAroundTheLoneBoss) {
     const Vec3 fadingAt = fading->object().position();
 
     dungeon->BuildFloor(false);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     host.step(engine);
     dungeon->BuildFloor(false); // a second check that found the boss alone: no second refill
     ASSERT_TRUE(stepUntilPlay());

@@ -81,7 +81,7 @@ TEST_P(RemoveCardTest, TheListsLoseTheCardAndTheHandClosesUp) {
         EXPECT_EQ(target->object().siblingIndex(), int(canvas->childCount()) - 3)
             << "the canvas's last two children stay above it";
     }
-    host.stepSeconds(engine, controller->timeMove + 2 / 60.0);
+    host.stepSeconds(engine, services->timeMove + 2 / 60.0);
     for (std::size_t i = 0; i < dungeon->allHandCards.size(); ++i)
         expectAt(dungeon->allHandCards[i]->object(), *slots[i], "hand card " + std::to_string(i));
 }
@@ -115,13 +115,13 @@ class RevealTest : public DungeonFixture {
     }
     // Play is blocked for the pause after a reveal and given back after it; `givenBack` false when not.
     void expectPause(bool givenBack) {
-        EXPECT_FALSE(controller->isCanMove);
+        EXPECT_FALSE(services->isCanMove());
         const Ref<Card> last = dungeon->allEnemies.back();
         const double pause = last->attackTime + last->rotateTime;
         host.stepSeconds(engine, pause - 2 / 60.0);
-        EXPECT_FALSE(controller->isCanMove) << "still paused";
+        EXPECT_FALSE(services->isCanMove()) << "still paused";
         host.step(engine, 4);
-        EXPECT_EQ(controller->isCanMove, givenBack);
+        EXPECT_EQ(services->isCanMove(), givenBack);
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(RevealTest, AHeroKilledMeanwhileGetsNoPlayBack) {
 TEST_F(RevealTest, DuringAnEnemyTurnThePauseLeavesControlToTheTurn) {
     buildEnemyFloor(8);
     dungeon->RevealHiddenEnemies();
-    controller->isEnemyAttack = true;
+    services->BeginEnemyTurn();
     expectPause(false);
 }
 
@@ -172,9 +172,9 @@ TEST_F(RevealTest, WithNoEnemyEverRevealedNothingHappens) {
     buildEnemyFloor(0);
     ASSERT_TRUE(dungeon->allEnemies.empty());
     dungeon->RevealHiddenEnemies();
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
     host.step(engine, 30);
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
     for (const Ref<Card>& c : dungeon->allDeckCards)
         EXPECT_FALSE(c->isShow);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/PictureCatalog.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -51,21 +52,25 @@ class DungeonFixture : public ::testing::Test {
         held->setActive(false);
         hero = &held->addComponent<MainHero>();
         controller = &held->addComponent<MoveByFinger>();
+        services = &held->addComponent<LevelServices>();
         engine.spawn(std::move(held));
         hero->maxLife = hero->curLife = 20;
         hero->maxHungry = hero->curHungry = 10;
         hero->maxMana = hero->curMana = 10;
         hero->maxFear = 10;
         hero->heroType = HeroType::knight;
-        hero->moveByFinger = controller;
+        hero->services = services;
         controller->hero = hero;
+        controller->services = services;
+        services->hero = hero;
+        services->rules = Ref<LevelRules>(controller, controller->anchor());
 
-        auto services = std::make_unique<SceneObject>("Services");
-        SoundManager& sound = services->addComponent<SoundManager>();
+        auto soundObject = std::make_unique<SceneObject>("Services");
+        SoundManager& sound = soundObject->addComponent<SoundManager>();
         sound.audioTemplate = soundTemplate();
-        controller->soundManager = &sound;
-        controller->cardOnTableSnd = makeClip("cardOnTable", 0.3f);
-        engine.spawn(std::move(services));
+        services->soundManager = &sound;
+        services->clips.cardOnTableSnd = makeClip("cardOnTable", 0.3f);
+        engine.spawn(std::move(soundObject));
 
         canvas = engine.spawn(std::make_unique<SceneObject>("Canvas"));
         canvas->addChild("Backdrop");
@@ -87,7 +92,8 @@ class DungeonFixture : public ::testing::Test {
         levelObject = std::make_unique<SceneObject>("Level");
         dungeon = &levelObject->addComponent<DungeonBehaviour>();
         controller->dungeon = dungeon;
-        dungeon->moveFinger = controller;
+        dungeon->services = services;
+        services->dungeon = dungeon;
         dungeon->mainHero = hero;
         dungeon->grid = grid;
         dungeon->hand = handObject;
@@ -147,7 +153,7 @@ class DungeonFixture : public ::testing::Test {
     bool stepUntilPlay(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             host.step(engine);
-            if (controller->isCanMove) return true;
+            if (services->isCanMove()) return true;
         }
         return false;
     }
@@ -155,7 +161,7 @@ class DungeonFixture : public ::testing::Test {
     void buildFloor() {
         startLevel();
         host.step(engine);
-        ASSERT_FALSE(controller->isCanMove) << "the build blocks play at once";
+        ASSERT_FALSE(services->isCanMove()) << "the build blocks play at once";
         ASSERT_TRUE(stepUntilPlay()) << "the board deal never gave play back";
     }
 
@@ -199,7 +205,7 @@ class DungeonFixture : public ::testing::Test {
             card.cardType = type;
             card.hero = hero;
             card.dungeon = dungeon;
-            card.moveByFinger = controller;
+            card.services = services;
             card.backCard = back;
             card.mainImage = &picture;
             card.value = 1;
@@ -261,6 +267,7 @@ class DungeonFixture : public ::testing::Test {
     Engine engine{host};
     MainHero* hero = nullptr;
     MoveByFinger* controller = nullptr;
+    LevelServices* services = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     SceneObject* canvas = nullptr;
     SceneObject* gridObject = nullptr;

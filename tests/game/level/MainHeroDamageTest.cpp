@@ -352,13 +352,13 @@ TEST_P(DeathTest, DeathReportsItsKindAndOpensTheResultsAsALoss) {
     musicSource->loop = true;
     musicSource->play();
     host.clearSounds();
-    controller->isCanMove = true; // play is free
+    services->BoardDealt(); // play is free
     hero.TakeDamage(10, true, false, GetParam().kind);
 
     EXPECT_EQ(hero.curLife, 0);
     EXPECT_TRUE(hero.isDeath);
     EXPECT_EQ(achievements(), std::vector<std::string>{GetParam().achievement});
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_FALSE(musicSource->isPlaying());
     EXPECT_EQ(played(), (std::vector<std::string>{"enemyAttack", "death"}));
     host.stepSeconds(engine, 2.5); // the results' veil closes and opens again

@@ -363,7 +363,7 @@ TEST_F(HeroTest, HasRelicAnswersForTheBarAndFlashesTheRelicFound) {
     EXPECT_EQ(relicInBar(hero, 0)->relicType, RelicType::relic_playCardAddMana);
     EXPECT_EQ(relicInBar(hero, 1)->relicType, RelicType::relic_addMaxHungry);
     EXPECT_EQ(relicInBar(hero, 2)->relicType, RelicType::relic_lessFearAfterEnemy);
-    EXPECT_EQ(relicInBar(hero, 2)->moveByFinger.get(), controller);
+    EXPECT_EQ(relicInBar(hero, 2)->services.get(), services);
     host.stepSeconds(engine, 1.0); // the level start's flash of relic 3 is over
 
     SceneObject& found = relicInBar(hero, 2)->object();
@@ -423,10 +423,10 @@ TEST_F(HeroTest, HoveringTheHeroShowsItsDescriptionAndLeavingClearsIt) {
     save(keys::Hero, 3);
     MainHero& hero = startHero();
     hero.EnterMouse();
-    EXPECT_EQ(controller->information->text, "About hero 3");
-    EXPECT_EQ(controller->information->color, controller->informColor);
+    EXPECT_EQ(services->information->text, "About hero 3");
+    EXPECT_EQ(services->information->color, services->informColor);
     hero.ExitMouse();
-    EXPECT_EQ(controller->information->text, "");
+    EXPECT_EQ(services->information->text, "");
     EXPECT_EQ(played(), std::vector<std::string>{});
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
@@ -134,12 +135,16 @@ class HeroTest : public ::testing::Test {
 
         // The controller runs: its results sequence is what a death opens.
         auto play = std::make_unique<SceneObject>("MoveByFinger");
+        services = &play->addComponent<LevelServices>();
         controller = &play->addComponent<MoveByFinger>();
         controller->dungeon = level;
-        level->moveFinger = controller;
-        controller->informColor = Color{0.9f, 0.9f, 0.9f, 1};
-        controller->attentionColor = Color{1, 0.2f, 0.2f, 1};
-        controller->information = &play->addChild("Information")->addComponent<Text>();
+        controller->services = services;
+        services->dungeon = level;
+        services->rules = Ref<LevelRules>(controller, controller->anchor());
+        level->services = services;
+        services->informColor = Color{0.9f, 0.9f, 0.9f, 1};
+        services->attentionColor = Color{1, 0.2f, 0.2f, 1};
+        services->information = &play->addChild("Information")->addComponent<Text>();
         SceneObject* veil = play->addChild("Veil");
         veil->setActive(false);
         controller->loading = &veil->addComponent<Image>();
@@ -148,21 +153,21 @@ class HeroTest : public ::testing::Test {
         controller->windowResult->setActive(false);
         controller->resultTxt = &controller->windowResult->addChild("Title")->addComponent<Text>();
         controller->newHeroPortrait = controller->windowResult->addChild("NewHero");
-        controller->hungrySnd = makeClip("hungry", 0.4f);
-        controller->enemyAttackSnd = makeClip("enemyAttack", 0.2f);
-        controller->deathSnd = makeClip("death", 0.5f);
-        controller->gameOverSnd = makeClip("gameOver", 1.0f);
-        controller->notSnd = makeClip("not", 0.1f);
+        services->clips.hungrySnd = makeClip("hungry", 0.4f);
+        services->clips.enemyAttackSnd = makeClip("enemyAttack", 0.2f);
+        services->clips.deathSnd = makeClip("death", 0.5f);
+        services->clips.gameOverSnd = makeClip("gameOver", 1.0f);
+        services->clips.notSnd = makeClip("not", 0.1f);
         engine.spawn(std::move(play));
 
-        auto services = std::make_unique<SceneObject>("Services");
-        SoundManager& sound = services->addComponent<SoundManager>();
+        auto soundObject = std::make_unique<SceneObject>("Services");
+        SoundManager& sound = soundObject->addComponent<SoundManager>();
         sound.audioTemplate = soundTemplate();
-        controller->soundManager = &sound;
-        engine.spawn(std::move(services));
+        services->soundManager = &sound;
+        engine.spawn(std::move(soundObject));
 
         auto ids = std::make_unique<SceneObject>("SteamAchivements");
-        controller->achivements = &ids->addComponent<SteamAchivements>();
+        services->achivements = &ids->addComponent<SteamAchivements>();
         engine.spawn(std::move(ids));
 
         auto music = std::make_unique<SceneObject>("MainMusic");
@@ -186,7 +191,7 @@ class HeroTest : public ::testing::Test {
             h.allHeroPortraits.push_back("Heroes/h" + std::to_string(i));
             h.skills.push_back(root->addChild("Skill" + std::to_string(i)));
         }
-        h.moveByFinger = controller;
+        h.services = services;
         h.relic = relicTemplate();
         h.allRelics = root->addChild("Relics");
         h.changeResolution = root->addChild("ChangeResolution");
@@ -233,6 +238,7 @@ class HeroTest : public ::testing::Test {
         if (prepare) prepare(h);
         engine.spawn(std::move(root));
         heroRef = &h;
+        services->hero = &h;
         return h;
     }
 
@@ -273,6 +279,7 @@ class HeroTest : public ::testing::Test {
     TempFolder folder;
     HeadlessHost host{folder.path()};
     Engine engine{host};
+    LevelServices* services = nullptr;
     MoveByFinger* controller = nullptr;
     DungeonBehaviour* level = nullptr;
     AudioSource* musicSource = nullptr;

@@ -54,8 +54,8 @@ TEST_P(DamageOnShow, HurtsTheHeroWhoeverTurnedItUp) {
     seconds(2.0);
     EXPECT_TRUE(biter.isShow);
     EXPECT_EQ(hero->curLife, 10 - 3) << "its attack once, as enemy damage through the armor rule";
-    EXPECT_TRUE(controller->isCanMove);
-    EXPECT_FALSE(controller->isEnemyAttack);
+    EXPECT_TRUE(services->isCanMove());
+    EXPECT_FALSE(services->isEnemyAttack());
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveByFinger, DamageOnShow,
@@ -74,12 +74,12 @@ TEST_F(MoveByFingerFightsTest, OpeningWithNoFaceUpEnemyFreesPlayAfterTheTurnOver
     host.clearSounds();
     controller->OpenCard(&food, true);
     EXPECT_EQ(played("rotate"), 1);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     seconds(food.rotateTime + 0.2 - 0.03);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     seconds(0.05);
-    EXPECT_TRUE(controller->isCanMove);
-    EXPECT_FALSE(controller->isEnemyAttack);
+    EXPECT_TRUE(services->isCanMove());
+    EXPECT_FALSE(services->isEnemyAttack());
     EXPECT_EQ(controller->countShowCard, 1);
 }
 
@@ -93,7 +93,7 @@ TEST_F(MoveByFingerFightsTest, TwoFaceUpEnemiesStrikeInTurnAndPlayWaitsForTheTur
     faceUp(second);
 
     controller->OpenCard(&food, true);
-    EXPECT_TRUE(controller->isEnemyAttack);
+    EXPECT_TRUE(services->isEnemyAttack());
     const double opened = engine.clock().time();
     auto until = [&](double at) { host.stepSeconds(engine, opened + at - engine.clock().time()); };
     until(0.27);
@@ -105,10 +105,10 @@ TEST_F(MoveByFingerFightsTest, TwoFaceUpEnemiesStrikeInTurnAndPlayWaitsForTheTur
     until(0.83);
     EXPECT_EQ(hero->curLife, 5) << "the second 0.5 s later";
     until(0.95); // the opening's own waits are over, the turn is not
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     until(1.03);
-    EXPECT_TRUE(controller->isCanMove);
-    EXPECT_FALSE(controller->isEnemyAttack);
+    EXPECT_TRUE(services->isCanMove());
+    EXPECT_FALSE(services->isEnemyAttack());
 }
 
 struct ArmorCase {
@@ -209,7 +209,7 @@ TEST_F(MoveByFingerFightsTest, TheOgreGainsOneAttackOnEverySecondCardOpenedWhile
     for (Card* card : cards) {
         controller->OpenCard(card, true);
         seconds(1.0);
-        ASSERT_TRUE(controller->isCanMove);
+        ASSERT_TRUE(services->isCanMove());
     }
     EXPECT_EQ(ogre.valueAttack, 1 + 3);
     EXPECT_EQ(ogre.tempAttackCount, 6);
@@ -249,11 +249,11 @@ TEST_F(MoveByFingerFightsTest, AHiddenCardSitsOutTheNextTurnAndPlayComesBack) {
     host.step(engine);
     faceUp(enemy);
     controller->HideCard(&enemy);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     seconds(enemy.rotateTime + 0.05);
     EXPECT_FALSE(enemy.isShow);
     EXPECT_TRUE(enemy.backCard->activeSelf());
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
     ASSERT_EQ(dungeon->allEnemies.size(), 1u) << "it stays on the board";
 
     controller->startRoutine(turnFromARoutine(controller));

@@ -14,6 +14,7 @@
 #include "game/level/Card.h"
 #include "game/level/CardAnimator.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -84,6 +85,10 @@ class MoveByFingerFixture : public ::testing::Test {
         veilMaterial = std::make_shared<Material>("dissolve");
         veilMaterial->setFloat("_FadeAmount", 0.5f);
 
+        auto servicesObject = std::make_unique<SceneObject>("LevelServices");
+        services = &servicesObject->addComponent<LevelServices>();
+        engine.spawn(std::move(servicesObject));
+
         auto controllerObject = std::make_unique<SceneObject>("MoveByFinger");
         controller = &controllerObject->addComponent<MoveByFinger>();
         wire(*controller);
@@ -94,11 +99,15 @@ class MoveByFingerFixture : public ::testing::Test {
     void wire(MoveByFinger& c) {
         c.dungeon = dungeon;
         c.hero = hero;
-        c.information = information;
-        c.attentionColor = {1, 0, 0, 1};
-        c.informColor = {1, 1, 1, 1};
+        c.services = services;
+        services->hero = hero;
+        services->dungeon = dungeon;
+        services->rules = Ref<LevelRules>(&c, c.anchor());
+        services->information = information;
+        services->attentionColor = {1, 0, 0, 1};
+        services->informColor = {1, 1, 1, 1};
+        services->soundManager = soundManager;
         c.vampireBiteCount = biteCount;
-        c.soundManager = soundManager;
         c.loading = veil;
         c.materialLoading = veilMaterial;
         c.btnClose = btnClose;
@@ -112,20 +121,20 @@ class MoveByFingerFixture : public ::testing::Test {
         c.resultTrovKilledEnemy = resultKilled;
         c.resultTrovFood = resultFood;
         c.resultTrovDestroyCard = resultDestroyed;
-        c.notSnd = makeClip("not", 0.1f);
-        c.miasmSnd = makeClip("miasm", 0.1f);
-        c.rotateCardSnd = makeClip("rotate", 0.1f);
-        c.enemyAttackSnd = makeClip("enemyAttack", 0.1f);
-        c.deathSnd = makeClip("death", 0.1f);
-        c.gameOverSnd = makeClip("gameOver", 0.1f);
-        c.destroyCardSnd = makeClip("destroy", 0.1f);
-        c.dragCardSnd = makeClip("drag", 0.1f);
-        c.hungrySnd = makeClip("hungry", 0.1f);
-        c.bombSnd = makeClip("bomb", 0.1f);
-        c.trapSnd = makeClip("trap", 0.1f);
-        c.emptyCardSnd = makeClip("empty", 0.1f);
-        hero->moveByFinger = &c;
-        dungeon->moveFinger = &c;
+        services->clips.notSnd = makeClip("not", 0.1f);
+        services->clips.miasmSnd = makeClip("miasm", 0.1f);
+        services->clips.rotateCardSnd = makeClip("rotate", 0.1f);
+        services->clips.enemyAttackSnd = makeClip("enemyAttack", 0.1f);
+        services->clips.deathSnd = makeClip("death", 0.1f);
+        services->clips.gameOverSnd = makeClip("gameOver", 0.1f);
+        services->clips.destroyCardSnd = makeClip("destroy", 0.1f);
+        services->clips.dragCardSnd = makeClip("drag", 0.1f);
+        services->clips.hungrySnd = makeClip("hungry", 0.1f);
+        services->clips.bombSnd = makeClip("bomb", 0.1f);
+        services->clips.trapSnd = makeClip("trap", 0.1f);
+        services->clips.emptyCardSnd = makeClip("empty", 0.1f);
+        hero->services = services;
+        dungeon->services = services;
         dungeon->mainHero = hero;
     }
 
@@ -134,8 +143,8 @@ class MoveByFingerFixture : public ::testing::Test {
     // Started, the veil gone and the board dealt: play is free.
     void beginPlay() {
         begin();
-        host.stepSeconds(engine, 0.1 + 10 * controller->timeMove + 0.05);
-        controller->isCanMove = true; // the deal's part
+        host.stepSeconds(engine, 0.1 + 10 * services->timeMove + 0.05);
+        services->BoardDealt(); // the deal's part
     }
     // Steps `s` seconds further along one timeline, so that the frames' overshoot never adds up.
     void seconds(double s) {
@@ -172,7 +181,7 @@ class MoveByFingerFixture : public ::testing::Test {
         card.cardType = type;
         card.hero = hero;
         card.dungeon = dungeon;
-        card.moveByFinger = controller;
+        card.services = services;
         card.backCard = back;
         card.mainImage = &picture;
         card.valueTxt = &face->addChild("Value")->addComponent<Text>();
@@ -219,6 +228,7 @@ class MoveByFingerFixture : public ::testing::Test {
          *resultKilled = nullptr, *resultFood = nullptr, *resultDestroyed = nullptr;
     Image* veil = nullptr;
     MaterialPtr veilMaterial;
+    LevelServices* services = nullptr;
     MoveByFinger* controller = nullptr;
 };
 

@@ -85,7 +85,7 @@ TEST_F(MoveByFingerResultsTest, TheResultsFillTheWindowAsTheVeilStartsToOpen) {
     host.clearSounds();
 
     controller->ShowResults(true);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_TRUE(veil->object().activeSelf());
     EXPECT_FLOAT_EQ(veilFade(), 0.85f) << "the veil closes from dissolved";
     EXPECT_EQ(played("miasm"), 1);
@@ -109,9 +109,9 @@ TEST_F(MoveByFingerResultsTest, TheResultsFillTheWindowAsTheVeilStartsToOpen) {
     seconds(2.0);
     EXPECT_FALSE(veil->object().activeSelf());
     EXPECT_FLOAT_EQ(veilFade(), 0.85f);
-    controller->isCanMove = true; // a routine finishing late must not give play back
+    services->BoardDealt(); // a routine finishing late must not give play back
     seconds(0.1);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
 }
 
 TEST_F(MoveByFingerResultsTest, AnUnreadableStartTimeShowsNoDurationAndTheResultsGoOn) {
@@ -130,14 +130,14 @@ TEST_F(MoveByFingerResultsTest, AHeroThatDiesEndsTheRunInTheLossResults) {
     hero->curLife = 2;
     hero->TakeDamage(5, true, false, DamageType::enemy);
     EXPECT_TRUE(hero->isDeath);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_TRUE(veil->object().activeSelf()) << "the results begin at once";
     seconds(2.1);
     EXPECT_TRUE(windowResult->activeSelf());
     EXPECT_EQ(resultTxt->text, "Defeat");
     EXPECT_FALSE(portrait->activeSelf()) << "a loss hides the new hero's picture";
     seconds(2.0);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_EQ(played("death"), 1);
 }
 
@@ -148,13 +148,13 @@ TEST_F(MoveByFingerResultsTest, AKilledBossStartsTheWinBeforeItsFadeAndPaysTenCr
     const Ref<Card> card(&boss);
 
     boss.TakeHit(3);
-    EXPECT_FALSE(controller->isCanMove) << "the win results have begun";
+    EXPECT_FALSE(services->isCanMove()) << "the win results have begun";
     EXPECT_TRUE(veil->object().activeSelf());
     EXPECT_FLOAT_EQ(veilFade(), 0.85f);
     EXPECT_TRUE(card) << "the boss has not yet faded out";
     EXPECT_EQ(SaveStore::shared().readInt(keys::Crystal, 0), 0);
 
-    seconds(0.3 + controller->timeDestroyCard - 0.05);
+    seconds(0.3 + services->timeDestroyCard - 0.05);
     EXPECT_TRUE(card);
     EXPECT_EQ(SaveStore::shared().readInt(keys::Crystal, 0), 0);
     seconds(0.1);
@@ -200,7 +200,7 @@ TEST_F(MoveByFingerResultsTest, TheLeaveQuestionHidesTheBoardAndNoBringsItBackAs
     controller->IsExit();
     host.step(engine);
     EXPECT_TRUE(windowIsExit->activeSelf());
-    EXPECT_TRUE(controller->isCanMove) << "the question does not block play";
+    EXPECT_TRUE(services->isCanMove()) << "the question does not block play";
     for (const Ref<SceneObject>& border : dungeon->allBorders)
         EXPECT_FALSE(border->activeSelf());
     EXPECT_TRUE(engine.pointer().raycast(overTurning).empty()) << "a hidden card catches no pointer";
@@ -221,7 +221,7 @@ TEST_F(MoveByFingerResultsTest, TheLeaveQuestionHidesTheBoardAndNoBringsItBackAs
     controller->NoExit();
     host.step(engine);
     EXPECT_FALSE(windowIsExit->activeSelf());
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
     for (const Ref<SceneObject>& border : dungeon->allBorders)
         EXPECT_TRUE(border->activeSelf());
     EXPECT_TRUE(drawn(faceUp));
@@ -246,10 +246,10 @@ TEST_F(MoveByFingerResultsTest, LeavingClosesTheVeilThenLoadsTheMenuWithoutTheMu
 
     controller->IsExit();
     controller->YesExit();
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_TRUE(veil->object().activeSelf());
     EXPECT_FLOAT_EQ(veilFade(), 0.85f);
-    seconds(10 * controller->timeMove - 0.05);
+    seconds(10 * services->timeMove - 0.05);
     EXPECT_EQ(menuLoads, 0);
     EXPECT_TRUE(musicRef);
     EXPECT_NEAR(veilFade(), 0.0f, 0.03f) << "all but closed";

@@ -18,7 +18,7 @@ TEST_F(MoveByFingerTest, TheLevelStartsUnderTheVeilWithPlayBlockedUntilTheDeal) 
     engine.clock().setTargetFrameRate(30);
     begin();
 
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
     EXPECT_TRUE(veil->object().activeSelf());
     ASSERT_TRUE(controller->loadingFadeMaterial);
     EXPECT_NE(controller->loadingFadeMaterial, veilMaterial) << "the veil fades its own copy";
@@ -27,7 +27,7 @@ TEST_F(MoveByFingerTest, TheLevelStartsUnderTheVeilWithPlayBlockedUntilTheDeal) 
     EXPECT_FLOAT_EQ(veilFade(), 0.0f) << "the veil covers the level at once";
     EXPECT_FLOAT_EQ(veilMaterial->getFloat("_FadeAmount"), 0.5f) << "the shared material is left alone";
     EXPECT_TRUE(btnClose->activeSelf());
-    EXPECT_TRUE(controller->achivements);
+    EXPECT_TRUE(services->achivements);
     EXPECT_EQ(engine.clock().targetFrameRate(), 60);
     EXPECT_EQ(controller->curMovesBossRound, 7);
     EXPECT_EQ(biteCount->text, "+3");
@@ -41,9 +41,9 @@ TEST_F(MoveByFingerTest, TheLevelStartsUnderTheVeilWithPlayBlockedUntilTheDeal) 
     seconds(1.0 + 0.05);
     EXPECT_FLOAT_EQ(veilFade(), 0.85f);
     EXPECT_FALSE(veil->object().activeSelf());
-    EXPECT_FALSE(controller->isCanMove) << "the veil never gives play back: the board deal does";
+    EXPECT_FALSE(services->isCanMove()) << "the veil never gives play back: the board deal does";
     seconds(1.0);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
 }
 
 struct LifeCase {
@@ -102,7 +102,7 @@ TEST_F(MoveByFingerTest, OnlyAWarningPlaysTheRefusalSoundAndItDoesEveryTime) {
         SCOPED_TRACE(s.text);
         controller->ShowInformation(s.attention, s.text);
         EXPECT_EQ(information->text, s.text);
-        EXPECT_EQ(information->color, s.attention ? controller->attentionColor : controller->informColor);
+        EXPECT_EQ(information->color, s.attention ? services->attentionColor : services->informColor);
         EXPECT_EQ(played("not"), s.refusals);
         EXPECT_EQ(int(host.sounds().size()), s.refusals) << "nothing else plays";
     }
@@ -127,7 +127,7 @@ TEST_F(MoveByFingerTest, AGamepadReleaseWhilePlayIsBlockedWaitsForTheFirstFreeFr
     ASSERT_FALSE(controller->raycastResults.empty());
     EXPECT_EQ(controller->raycastResults.front().object, &card.object()) << "raycast at a free frame";
 
-    controller->isCanMove = false;
+    services->BlockPlay();
     controller->raycastResults.clear();
     host.gamepadButton(GamepadButton::South, true);
     host.step(engine);
@@ -144,7 +144,7 @@ TEST_F(MoveByFingerTest, AGamepadReleaseWhilePlayIsBlockedWaitsForTheFirstFreeFr
         EXPECT_TRUE(controller->raycastResults.empty()) << "a blocked frame does not look under the pointer";
     }
 
-    controller->isCanMove = true;
+    services->BoardDealt();
     host.step(engine);
     EXPECT_EQ(controller->isClickGamepad, -1);
     EXPECT_TRUE(controller->ReleasedThisFrame()) << "the first free frame sees the release";
@@ -162,11 +162,11 @@ TEST_F(MoveByFingerTest, AMouseButtonCountsOnlyInTheFrameItChanges) {
     host.step(engine);
     EXPECT_FALSE(controller->PressedThisFrame());
 
-    controller->isCanMove = false;
+    services->BlockPlay();
     host.releasePointer({500, 500});
     host.step(engine);
     host.step(engine);
-    controller->isCanMove = true;
+    services->BoardDealt();
     host.step(engine);
     EXPECT_FALSE(controller->ReleasedThisFrame()) << "a mouse release during a blocked frame is gone";
     EXPECT_FALSE(controller->PressedThisFrame());
@@ -267,14 +267,14 @@ TEST_P(MoveGivesPlayBack, UnlessTheHeroIsDeadOrAnEnemyTurnRuns) {
     card.SetHoverScale(1.1f);
     seconds(0.2);
     hero->isDeath = c.heroDead;
-    controller->isEnemyAttack = c.enemyTurn;
+    if (c.enemyTurn) services->BeginEnemyTurn();
 
     controller->startRoutine(controller->Move(&card.object(), {1, 2, 0}, {0, 0, 30}));
-    EXPECT_FALSE(controller->isCanMove);
-    seconds(controller->timeMove - 0.05);
-    EXPECT_FALSE(controller->isCanMove);
+    EXPECT_FALSE(services->isCanMove());
+    seconds(services->timeMove - 0.05);
+    EXPECT_FALSE(services->isCanMove());
     seconds(0.1);
-    EXPECT_EQ(controller->isCanMove, c.freeAfter);
+    EXPECT_EQ(services->isCanMove(), c.freeAfter);
     EXPECT_NEAR(card.object().position().x, 1, 1e-4);
     EXPECT_NEAR(card.object().position().y, 2, 1e-4);
     EXPECT_NEAR(card.object().rotation().z, 30, 1e-3);

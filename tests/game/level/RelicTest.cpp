@@ -18,7 +18,7 @@ class RelicTest : public test::HeroTest {
         SceneObject* made = engine.instantiate(test::relicTemplate());
         Relic& relic = *made->getComponent<Relic>();
         relic.SetupRelic(type);
-        relic.moveByFinger = controller;
+        relic.services = services;
         return relic;
     }
     // One counted play, as the controller counts it before the relics count down.
@@ -134,35 +134,35 @@ TEST_F(RelicTest, TwoQuickFlashesRestartTheHighlightInsteadOfStackingIt) {
 TEST_F(RelicTest, HoveringShowsNameAndDescriptionAndLeavingClearsTheLine) {
     Relic& relic = make(kPlain);
     relic.EnterMouse();
-    EXPECT_EQ(controller->information->text, "Relic23. does 23");
-    EXPECT_EQ(controller->information->color, controller->informColor);
+    EXPECT_EQ(services->information->text, "Relic23. does 23");
+    EXPECT_EQ(services->information->color, services->informColor);
     relic.ExitMouse();
-    EXPECT_EQ(controller->information->text, "");
+    EXPECT_EQ(services->information->text, "");
     EXPECT_EQ(played(), std::vector<std::string>{}) << "plain lines are silent";
 }
 
 TEST_F(RelicTest, ARelicWithoutAControllerHoversSilently) {
     Relic& relic = make(kPlain);
-    relic.moveByFinger = nullptr;
-    controller->information->text = "kept";
+    relic.services = nullptr;
+    services->information->text = "kept";
     relic.EnterMouse();
     relic.ExitMouse();
-    EXPECT_EQ(controller->information->text, "kept");
+    EXPECT_EQ(services->information->text, "kept");
 }
 
 TEST_F(RelicTest, TheBiteHoverTextNamesTheSavedBiteCount) {
     auto object = std::make_unique<SceneObject>("BiteInfo");
     SetupInformation& info = object->addComponent<SetupInformation>();
-    info.moveByFinger = controller;
+    info.services = services;
     info.description = "Localization.bite";
     engine.spawn(std::move(object));
     save(keys::VampireBiteCount, 3);
     info.EnterMouse();
-    EXPECT_EQ(controller->information->text, "Bite for 3");
-    EXPECT_EQ(controller->information->color, controller->informColor);
-    controller->information->text = "written by another";
+    EXPECT_EQ(services->information->text, "Bite for 3");
+    EXPECT_EQ(services->information->color, services->informColor);
+    services->information->text = "written by another";
     info.ExitMouse();
-    EXPECT_EQ(controller->information->text, "");
+    EXPECT_EQ(services->information->text, "");
     EXPECT_EQ(played(), std::vector<std::string>{});
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
@@ -92,6 +93,8 @@ class LevelSceneTest : public ::testing::Test {
         SceneObject* level = engine.find("Level");
         ASSERT_NE(level, nullptr);
         controller = level->getComponent<MoveByFinger>();
+        services = level->getComponent<LevelServices>();
+        ASSERT_NE(services, nullptr);
         dungeon = level->getComponent<DungeonBehaviour>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(dungeon, nullptr);
@@ -103,7 +106,7 @@ class LevelSceneTest : public ::testing::Test {
     int stepUntilDealt(int maxFrames = 900) {
         for (int frame = 1; frame <= maxFrames; ++frame) {
             host.step(engine);
-            if (controller->isCanMove) return frame;
+            if (services->isCanMove()) return frame;
         }
         return -1;
     }
@@ -146,6 +149,7 @@ class LevelSceneTest : public ::testing::Test {
     HeadlessHost host{folder.path()};
     Engine engine{host};
     MoveByFinger* controller = nullptr;
+    LevelServices* services = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     MainHero* hero = nullptr;
 };
@@ -282,11 +286,11 @@ TEST_F(LevelSceneTest, PlayStaysBlockedUntilTheDealHasEnded) {
     newKnightRun();
     loadLevel();
     host.step(engine);
-    EXPECT_FALSE(controller->isCanMove) << "play is blocked from the first frame";
+    EXPECT_FALSE(services->isCanMove()) << "play is blocked from the first frame";
     const int firstFree = 1 + stepUntilDealt();
     ASSERT_GT(firstFree, 1) << "the deal never gave play back";
     // The board deal: 0.1 s, three frames, 0.8 s, then every card a quarter move apart, then 0.6 s.
-    const float step = controller->timeMove * 0.25f;
+    const float step = services->timeMove * 0.25f;
     const double dealSeconds = 0.1 + 0.8 + step * float(dungeon->allDeckCards.size()) + 0.6;
     EXPECT_GE(double(firstFree) / 60.0, dealSeconds);
     for (const Ref<Card>& card : dungeon->allDeckCards) {
@@ -297,9 +301,9 @@ TEST_F(LevelSceneTest, PlayStaysBlockedUntilTheDealHasEnded) {
         EXPECT_NEAR(card->child->localPosition.y, 0.0f, 0.5f);
     // The veil may still be fading when play is given back, but it takes no pointer and is soon gone.
     EXPECT_FALSE(controller->loading->raycastTarget);
-    host.stepSeconds(engine, 10 * controller->timeMove + 0.2 - double(firstFree) / 60.0);
+    host.stepSeconds(engine, 10 * services->timeMove + 0.2 - double(firstFree) / 60.0);
     EXPECT_FALSE(controller->loading->object().activeInHierarchy()) << "the veil has gone";
-    EXPECT_TRUE(controller->isCanMove) << "play stays free while nothing happens";
+    EXPECT_TRUE(services->isCanMove()) << "play stays free while nothing happens";
 }
 
 TEST_F(LevelSceneTest, CardsAndTheDiscardPlaceAreWhatThePointerFinds) {
@@ -356,11 +360,11 @@ TEST_F(LevelSceneTest, HoverTextsReachTheInformationLine) {
     for (const auto& c : cases) {
         host.movePointer(onScreen(*c.over));
         host.step(engine);
-        EXPECT_EQ(controller->information->text, c.text) << c.over->name;
-        EXPECT_EQ(controller->information->color, controller->informColor);
+        EXPECT_EQ(services->information->text, c.text) << c.over->name;
+        EXPECT_EQ(services->information->color, services->informColor);
         host.movePointer({960, 1070}); // the bare floor below the hand tray's edge
         host.step(engine);
-        EXPECT_EQ(controller->information->text, "") << "leaving " << c.over->name << " clears the line";
+        EXPECT_EQ(services->information->text, "") << "leaving " << c.over->name << " clears the line";
     }
 }
 
@@ -387,7 +391,7 @@ TEST_F(LevelSceneTest, LeaveRunQuestionHidesAndGivesBackTheBoard) {
     EXPECT_EQ(dungeon->allBorders.size(), dungeon->allDeckCards.size());
     for (const Ref<SceneObject>& border : dungeon->allBorders)
         EXPECT_TRUE(border->activeInHierarchy());
-    EXPECT_TRUE(controller->isCanMove);
+    EXPECT_TRUE(services->isCanMove());
 }
 
 TEST_F(LevelSceneTest, SceneCarriesItsSupportObjects) {
@@ -426,7 +430,7 @@ TEST_F(LevelSceneTest, SceneCarriesItsSupportObjects) {
         ASSERT_EQ(pool->caches.size(), 1u);
         EXPECT_EQ(pool->caches[0].template_, manager->audioTemplate)
             << "the pool keeps the manager's sound objects";
-        EXPECT_EQ(engine.find("Level")->getComponent<MoveByFinger>()->soundManager.get(), manager);
+        EXPECT_EQ(engine.find("Level")->getComponent<LevelServices>()->soundManager.get(), manager);
 
         SceneObject* readout = engine.find("FrameRate");
         EXPECT_EQ(readout != nullptr, c.showFrameRate);
