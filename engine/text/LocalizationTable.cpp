@@ -140,6 +140,10 @@ std::string languageForDevice(std::string_view isoCode) {
     return "English";
 }
 
+bool isLanguageName(std::string_view language) {
+    return std::find(kLanguageNames.begin(), kLanguageNames.end(), language) != kLanguageNames.end();
+}
+
 bool isAsianLanguage(std::string_view language) {
     return language == "Korean" || language == "Japanese" || language == "Chinese";
 }

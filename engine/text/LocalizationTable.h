@@ -1,6 +1,7 @@
 #pragma once
 // Texts by language name and key, read from one JSON file per language, with the one current
 // language that every lookup in the process uses.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,12 @@ class LocalizationTable {
 
 // The table the whole process shares.
 LocalizationTable& localization();
+
+// The languages texts are offered in, by the names the table is asked for, in the settings' order.
+inline constexpr std::array<std::string_view, 11> kLanguageNames{
+    "English", "Chinese", "Russian",  "Spanish", "Portuguese", "French",
+    "German",  "Turkish", "Japanese", "Korean",  "Polish"};
+bool isLanguageName(std::string_view language);
 
 // The table's language name for a device locale ("de", "zh-Hant", "pt_BR.UTF-8"); English for any
 // language without its own texts.

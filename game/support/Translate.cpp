@@ -10,6 +10,16 @@ namespace mk {
 
 std::string chosenLanguage() {
     std::string language = SaveStore::shared().readString(keys::Language, "");
+    if (!language.empty() && !isLanguageName(language)) {
+        // Every text is translated through here, many times a scene: one line per value is enough.
+        static std::string reported;
+        if (reported != language) {
+            reported = language;
+            logWarning("Save store: \"" + std::string(keys::Language) + "\" holds \"" + language +
+                       "\", which is not a language of the game; the device's language is used");
+        }
+        language.clear();
+    }
     if (language.empty() && Engine::hasCurrent())
         language = languageForDevice(Engine::current().platform().deviceLanguage());
     if (language.empty()) language = "English";

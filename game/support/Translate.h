@@ -27,7 +27,8 @@ class Translate : public Component {
     void start() override;
 };
 
-// The language texts are shown in: "Language" from the settings, or the device's while that is empty.
+// The language texts are shown in: "Language" from the settings, or the device's while that is empty
+// or names no language of the game (logged once per value).
 std::string chosenLanguage();
 
 // The font rule of plain texts: the Asian font at 1.5 times the size (halves to even) for the Asian

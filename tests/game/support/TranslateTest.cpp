@@ -4,6 +4,7 @@
 #include "game/support/ChangeFont.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SupportFixture.h"
+#include <algorithm>
 #include <vector>
 
 namespace mk {
@@ -65,6 +66,27 @@ TEST_F(TranslateTest, WithoutAStoredLanguageTheDeviceChoosesAndNothingIsStored) 
         EXPECT_EQ(e.text->text, c.shown);
         EXPECT_EQ(localization().currentLanguage(), c.language);
         EXPECT_EQ(SaveStore::shared().readString(keys::Language, "<absent>"), "<absent>");
+    }
+}
+
+TEST_F(TranslateTest, AStoredNameOfNoGameLanguageIsLoggedOnceAndTheDeviceChooses) {
+    host.language = "de-DE";
+    for (const char* stored : {"Klingon", "english", "German "}) {
+        SCOPED_TRACE(stored);
+        SaveStore::shared().writeString(keys::Language, stored);
+        LogCapture log;
+        Element plain = element("Test.title", 20, false);
+        Element rich = element("Test.title", 20, true);
+        showAgain(plain.object);
+        EXPECT_EQ(plain.text->text, "Verlies");
+        EXPECT_EQ(rich.text->text, "Verlies");
+        EXPECT_EQ(localization().currentLanguage(), "German");
+        const auto reports =
+            std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+                return line.find(std::string("\"") + stored + "\"") != std::string::npos;
+            });
+        EXPECT_EQ(reports, 1) << "one line for the value, however many texts are translated";
+        EXPECT_EQ(SaveStore::shared().readString(keys::Language, ""), stored) << "the save is left as it is";
     }
 }
 
