@@ -74,7 +74,9 @@ Routine Relic::FlashSequence() {
 }
 
 void Relic::EnterMouse() {
-    if (services) services->ShowInformation(false, localized(curName) + ". " + localized(curDesc));
+    // The name ends as a sentence of its language does: ". " in most, "。" in Chinese and Japanese.
+    const std::string separator = localization().lookup("Localization.nameSeparator").value_or(". ");
+    if (services) services->ShowInformation(false, localized(curName) + separator + localized(curDesc));
 }
 
 void Relic::ExitMouse() {

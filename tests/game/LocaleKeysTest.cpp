@@ -199,6 +199,22 @@ TEST_F(LocaleFiles, PlaceholdersMatchEnglish) {
     }
 }
 
+TEST_F(LocaleFiles, ChineseAndJapaneseWriteTheirOwnPunctuation) {
+    // Full-width marks ("。", "、", "，", "：", "！", "？", "（）"); a Latin one reads as a typo there.
+    // A point between digits is a decimal point ("×1.5").
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const char* language : {"Chinese", "Japanese"})
+        for (const auto& [key, text] : texts(language))
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (std::string_view(".,:;!?()").find(text[i]) == std::string_view::npos) continue;
+                if (text[i] == '.' && i > 0 && i + 1 < text.size() && digit(text[i - 1]) &&
+                    digit(text[i + 1]))
+                    continue;
+                ADD_FAILURE() << language << ".json, " << key << ": Latin '" << text[i] << "' in \"" << text
+                              << "\"";
+            }
+}
+
 TEST_F(LocaleFiles, EveryKeyTheCodeAndContentNameIsInAllEleven) {
     ASSERT_TRUE(fs::is_directory(kSourceRoot / "engine")) << kSourceRoot;
     const FoundKeys found = scanProject();

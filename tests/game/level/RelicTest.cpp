@@ -141,6 +141,14 @@ TEST_F(RelicTest, HoveringShowsNameAndDescriptionAndLeavingClearsTheLine) {
     EXPECT_EQ(played(), std::vector<std::string>{}) << "plain lines are silent";
 }
 
+TEST_F(RelicTest, TheNameEndsWithTheMarkOfTheLanguage) {
+    auto texts = *localization().texts(localization().currentLanguage());
+    texts["Localization.nameSeparator"] = "。";
+    localization().setLanguage(localization().currentLanguage(), texts);
+    make(kPlain).EnterMouse();
+    EXPECT_EQ(services->information->text, "Relic23。does 23");
+}
+
 TEST_F(RelicTest, ARelicWithoutAControllerHoversSilently) {
     Relic& relic = make(kPlain);
     relic.services = nullptr;
