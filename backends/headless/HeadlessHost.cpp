@@ -77,7 +77,8 @@ void HeadlessHost::draw(const std::vector<DrawCommand>& commands, Color) {
     if (recordDraw) lastDraw_ = commands;
 }
 
-Vec2 HeadlessHost::measureText(const std::string&, float size, const std::vector<TextRun>& runs) {
+Vec2 HeadlessHost::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {
+    if (textMetrics) return textMetrics->measureText(font, size, runs);
     // A steady stand-in for a font: every character 0.55 em wide, lines 1.2 em high.
     float widest = 0, line = 0;
     int lines = 1;

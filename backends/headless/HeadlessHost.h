@@ -18,7 +18,7 @@ struct PlayedSound {
 };
 
 class HeadlessHost : public Host, Renderer, AudioDevice, InputSource, Platform {
-public:
+  public:
     explicit HeadlessHost(std::filesystem::path dataDir = {});
 
     Renderer& renderer() override { return *this; }
@@ -56,6 +56,9 @@ public:
     std::vector<DisplayMode> modes{{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 144}};
     Vec2 window{1920, 1080};
     bool recordDraw = true;
+    // Measures texts when set (the game's fonts, for layout tests); else a steady stand-in: 0.55 em a
+    // character, 1 em for the scripts without spaces, lines 1.2 em high.
+    TextMetrics* textMetrics = nullptr;
 
     // Renderer
     void draw(const std::vector<DrawCommand>& commands, Color clear) override;
@@ -85,7 +88,7 @@ public:
     // Sets the real time the next frame reads (the frame-rate readout tests use it).
     void setRealTime(double t) { realTime_ = t; }
 
-private:
+  private:
     std::filesystem::path dataDir_;
     std::deque<InputEvent> pending_;
     std::vector<PlayedSound> sounds_;

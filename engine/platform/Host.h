@@ -60,12 +60,18 @@ struct DrawCommand {
     DrawText text;
 };
 
-class Renderer {
+// Sizes of laid-out texts, for best fit and wrapping. Apart from the renderer, so a host without a
+// window can still measure with the game's real fonts.
+class TextMetrics {
   public:
-    virtual ~Renderer() = default;
-    virtual void draw(const std::vector<DrawCommand>& commands, Color clear) = 0;
-    // Size in pixels of a text laid out without wrapping; used for best fit.
+    virtual ~TextMetrics() = default;
+    // Size in canvas pixels of a text laid out without wrapping (lines break only at '\n').
     virtual Vec2 measureText(const std::string& font, float size, const std::vector<TextRun>& runs) = 0;
+};
+
+class Renderer : public TextMetrics {
+  public:
+    virtual void draw(const std::vector<DrawCommand>& commands, Color clear) = 0;
     // Writes what was drawn last to a PNG/BMP file; false when the host cannot.
     virtual bool saveScreenshot(const std::filesystem::path&) { return false; }
 };
