@@ -96,9 +96,10 @@ constexpr std::array<std::string_view, 4> listNames{"StringData", "IntData", "Fl
 // neither deep nesting nor a large wrong document is ever built in memory.
 class SaveTextReader : public nlohmann::json_sax<nlohmann::json> {
   public:
-    explicit SaveTextReader(SaveData& out) : out_(out) {}
+    SaveTextReader(SaveData& out, std::size_t textSize) : out_(out), textSize_(textSize) {}
 
     std::string error;
+    bool cutShort = false; // the text ended before the save did
 
     bool complete() const { return where_ == Where::Done; }
 
@@ -198,8 +199,14 @@ class SaveTextReader : public nlohmann::json_sax<nlohmann::json> {
     }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& e) override {
-        if (error.empty())
+        if (!error.empty()) return false;
+        if (position >= textSize_) {
+            cutShort = true;
+            error =
+                "is cut short: it ends at byte " + std::to_string(textSize_) + " before the save is complete";
+        } else {
             error = "is not valid JSON (at byte " + std::to_string(position) + "): " + e.what();
+        }
         return false;
     }
 
@@ -292,6 +299,7 @@ class SaveTextReader : public nlohmann::json_sax<nlohmann::json> {
     }
 
     SaveData& out_;
+    std::size_t textSize_;
     Where where_ = Where::Before;
     Field field_ = Field::None;
     Kind kind_ = Kind::String;
@@ -322,10 +330,11 @@ std::string toSaveText(const SaveData& data) {
     return out;
 }
 
-bool parseSaveText(std::string_view text, SaveData& out, std::string& error) {
+bool parseSaveText(std::string_view text, SaveData& out, std::string& error, bool* cutShort) {
     SaveData parsed;
-    SaveTextReader reader(parsed);
+    SaveTextReader reader(parsed, text.size());
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+    if (cutShort) *cutShort = reader.cutShort;
     if (!ok || !reader.complete()) {
         error = reader.error.empty() ? "is not a save store" : reader.error;
         return false;

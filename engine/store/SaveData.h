@@ -28,7 +28,8 @@ std::string toSaveText(const SaveData& data);
 
 // Reads the file's text. Anything but that exact shape (missing or unknown members, a Value of the
 // wrong kind, an integer beyond 32 bits, a float beyond float range, nesting, trailing text) fails with
-// a reason. A key repeated within one list keeps its first entry, as a read would find it.
-bool parseSaveText(std::string_view text, SaveData& out, std::string& error);
+// a reason; `cutShort` (when given) tells whether the text simply ended too early. A key repeated within
+// one list keeps its first entry, as a read would find it.
+bool parseSaveText(std::string_view text, SaveData& out, std::string& error, bool* cutShort = nullptr);
 
 } // namespace mk

@@ -2,6 +2,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SaveFile.h"
+#include "engine/store/SaveFormat.h"
 #include "engine/store/Scramble.h"
 #include <cmath>
 #include <cstring>
@@ -60,10 +61,13 @@ void SaveStore::start(const SaveStoreConfig& config) {
     if (started_ && unsaved_ && !writeFile()) {
         if (newPath == path_) {
             config_ = config;
-            key16_ = toUtf16Units(config.scrambleKey);
+            format_ = {config.scramble, toUtf16Units(config.scrambleKey)};
             logWarning("Save store: " + path_.string() +
-                       " still lacks changes that could not be saved; they are kept in memory instead of "
-                       "reloading the file");
+                       (fileUnreadable_
+                            ? " could not be read when the store started and is still left as it is; "
+                              "this session's changes stay in memory instead of reloading the file"
+                            : " still lacks changes that could not be saved; they are kept in memory "
+                              "instead of reloading the file"));
             return;
         }
         logError("Save store: changes to " + path_.string() + " could not be saved before switching to " +
@@ -72,21 +76,28 @@ void SaveStore::start(const SaveStoreConfig& config) {
 
     config_ = config;
     path_ = newPath;
-    key16_ = toUtf16Units(config.scrambleKey);
-    if (config_.scramble && key16_.empty())
+    format_ = {config.scramble, toUtf16Units(config.scrambleKey)};
+    if (config_.scramble && format_.key.empty())
         logWarning("Save store: scrambling is on but the scramble key is empty; the file is not scrambled");
     data_ = SaveData{};
     started_ = true;
     unsaved_ = false;
     failing_ = false;
     needsMoveAside_ = false;
+    fileUnreadable_ = false;
 
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
     if (ec)
         logError("Save store: cannot create the folder " + path_.parent_path().string() + ": " +
                  ec.message());
+    removeStaleTemporaryFiles();
     load();
+}
+
+void SaveStore::removeStaleTemporaryFiles() {
+    for (const fs::path& stale : mk::removeStaleTemporaryFiles(path_))
+        logInfo("Save store: removed " + stale.string() + ", left by a save that was cut off");
 }
 
 void SaveStore::load() {
@@ -98,25 +109,24 @@ void SaveStore::load() {
         writeFile();
         return;
     case FileReadResult::TooLarge:
-    case FileReadResult::Failed:
+        setAsideAndStartEmpty(error + " (a real save is a few kilobytes)");
+        return;
+    case FileReadResult::NotRegular:
         setAsideAndStartEmpty(error);
+        return;
+    case FileReadResult::Unreadable:
+        logError("Save store: the file " + path_.string() + " " + error +
+                 "; it is left exactly as it is and nothing will be saved over it, so the progress in it is "
+                 "kept. This session runs on an empty store in memory; make the file readable and start "
+                 "the game again");
+        fileUnreadable_ = true;
         return;
     case FileReadResult::Ok:
         break;
     }
-    std::optional<std::string> text;
-    if (config_.scramble)
-        text = unscrambleText(bytes, key16_);
-    else
-        text = std::move(bytes);
-    if (!text) {
-        setAsideAndStartEmpty("cannot be unscrambled with the configured key");
-        return;
-    }
     SaveData loaded;
-    if (!parseSaveText(*text, loaded, error)) {
-        setAsideAndStartEmpty(error +
-                              (config_.scramble ? " (after unscrambling; written with another key?)" : ""));
+    if (!decodeSaveFile(bytes, format_, loaded, error)) {
+        setAsideAndStartEmpty(error);
         return;
     }
     data_ = std::move(loaded);
@@ -130,33 +140,42 @@ void SaveStore::setAsideAndStartEmpty(const std::string& reason) {
     writeFile();
 }
 
+// Logs the first failure of a series; later ones stay quiet until a save works again.
+bool SaveStore::failSave(const std::string& message) {
+    if (!failing_) logError(message);
+    failing_ = true;
+    return false;
+}
+
 bool SaveStore::writeFile() {
+    if (fileUnreadable_)
+        return failSave("Save store: not saving to " + path_.string() +
+                        ": it could not be read when the store started and is kept as it is; changes stay "
+                        "in memory only");
     if (needsMoveAside_) {
         std::string error;
         std::error_code ec;
         if (fs::symlink_status(path_, ec).type() == fs::file_type::not_found) {
             needsMoveAside_ = false;
         } else if (const auto aside = moveFileAside(path_, error)) {
-            logWarning("Save store: kept the unreadable file as " + aside->string());
+            logWarning("Save store: kept the damaged file as " + aside->string());
             needsMoveAside_ = false;
         } else {
-            if (!failing_)
-                logError("Save store: cannot move the unreadable file " + path_.string() + " aside (" +
-                         error + "); it is left untouched and the store is kept in memory only");
-            failing_ = true;
-            return false;
+            return failSave("Save store: cannot move the damaged file " + path_.string() + " aside (" +
+                            error + "); it is left untouched and the store is kept in memory only");
         }
     }
-    std::string text = toSaveText(data_);
-    const std::string bytes = config_.scramble ? scrambleText(text, key16_) : std::move(text);
+    const std::string bytes = encodeSaveFile(data_, format_);
+    if (bytes.size() > maxFileBytes)
+        return failSave("Save store: not saving to " + path_.string() + ": the save would be " +
+                        std::to_string(bytes.size()) + " bytes, over the limit of " +
+                        std::to_string(maxFileBytes) +
+                        " bytes it could be read back with; the file keeps its "
+                        "last whole state and changes stay in memory");
     std::string error;
-    if (!replaceFileAtomically(path_, bytes, error)) {
-        if (!failing_)
-            logError("Save store: cannot save " + path_.string() + " (" + error +
-                     "); the file keeps its last whole state and changes stay in memory");
-        failing_ = true;
-        return false;
-    }
+    if (!replaceFileAtomically(path_, bytes, error))
+        return failSave("Save store: cannot save " + path_.string() + " (" + error +
+                        "); the file keeps its last whole state and changes stay in memory");
     if (failing_) logInfo("Save store: saving to " + path_.string() + " works again");
     failing_ = false;
     unsaved_ = false;

@@ -2,6 +2,7 @@
 // A key-value store of strings, 32-bit integers, floats and true/false values, kept in memory and
 // mirrored in one (optionally scrambled) JSON file.
 #include "engine/store/SaveData.h"
+#include "engine/store/SaveFormat.h"
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,8 +23,9 @@ struct SaveStoreConfig {
 
 class SaveStore {
   public:
-    // Files larger than this are taken as damaged and moved aside unread.
-    static constexpr std::uintmax_t maxFileBytes = 64u * 1024u * 1024u;
+    // A full save of the game is a few kilobytes; a file larger than this is no save of ours and is moved
+    // aside unread, and a save that would grow past it is refused rather than written.
+    static constexpr std::uintmax_t maxFileBytes = 256u * 1024u;
 
     // The one store every scene of the process reads and writes.
     static SaveStore& shared();
@@ -33,9 +35,12 @@ class SaveStore {
     SaveStore& operator=(const SaveStore&) = delete;
 
     // Takes the configuration, drops what memory holds and loads the file: a missing file becomes an
-    // empty store on disk; a file that cannot be read, unscrambled or parsed is logged, moved aside
-    // (never deleted) and replaced by an empty store. Changes that an earlier save could not write are
-    // kept rather than dropped when the file stays the same.
+    // empty store on disk; a file whose content cannot be unscrambled or parsed (or no file at all, such
+    // as a folder or a FIFO) is logged, moved aside (never deleted) and replaced by an empty store. A file
+    // that cannot be read now (permissions, a disk error) is logged and left exactly as it is: the store
+    // starts empty in memory and saves nothing over it. Temporary files a killed save left are removed.
+    // Changes that an earlier save could not write are kept rather than dropped when the file stays the
+    // same.
     void start(const SaveStoreConfig& config);
     bool isStarted() const { return started_; }
     const SaveStoreConfig& config() const { return config_; }
@@ -62,21 +67,27 @@ class SaveStore {
     // True while memory holds changes the file does not have yet.
     bool hasUnsavedChanges() const { return unsaved_; }
 
+    // True when the file could not be read at the last start and is being left alone: nothing is saved.
+    bool isHoldingBackSaves() const { return fileUnreadable_; }
+
   private:
     bool refusedBeforeStart(std::string_view operation, std::string_view key) const;
     template <class T> void write(std::vector<SaveEntry<T>>& list, std::string_view key, T value);
     void load();
+    void removeStaleTemporaryFiles();
     void setAsideAndStartEmpty(const std::string& reason);
     bool writeFile();
+    bool failSave(const std::string& message);
 
     SaveStoreConfig config_;
     std::filesystem::path path_;
-    std::u16string key16_;
+    SaveFormat format_;
     SaveData data_;
     bool started_ = false;
     bool unsaved_ = false;
     bool failing_ = false;        // the last save failed; the next success is logged
-    bool needsMoveAside_ = false; // an unreadable file still sits at the path and must not be overwritten
+    bool needsMoveAside_ = false; // a damaged file still sits at the path and must be moved before a save
+    bool fileUnreadable_ = false; // the file could not be read; it must never be written over
 };
 
 } // namespace mk

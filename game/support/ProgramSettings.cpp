@@ -8,7 +8,7 @@ namespace mk {
 namespace {
 
 using nlohmann::json;
-constexpr std::uintmax_t maxSettingsBytes = 1024 * 1024;
+constexpr std::uintmax_t maxSettingsBytes = 64 * 1024; // a settings file is a few lines
 constexpr int maxWindowSide = 16384;
 
 void warnMember(std::string_view name, std::string_view expected) {
@@ -61,24 +61,20 @@ ProgramSettings& ProgramSettings::shared() {
     return settings;
 }
 
-ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
+ProgramSettings parseProgramSettings(std::string_view text, const std::filesystem::path& home,
+                                     const std::string& fileName) {
     ProgramSettings settings;
-    const std::filesystem::path home = folder.empty() ? defaultDataDir() : folder;
-    const std::filesystem::path file = home / programSettingsFileName;
-    std::string text, error;
-    switch (readWholeFile(file, maxSettingsBytes, text, error)) {
-    case FileReadResult::Missing:
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) { // a syntax error, or a number beyond any range
+        logError("Program settings: " + fileName + " is not valid JSON (" + e.what() +
+                 "); using the defaults");
         return settings;
-    case FileReadResult::TooLarge:
-    case FileReadResult::Failed:
-        logError("Program settings: " + file.string() + " " + error + "; using the defaults");
-        return settings;
-    case FileReadResult::Ok:
-        break;
     }
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        logError("Program settings: " + file.string() + " is not a JSON object; using the defaults");
+    if (!root.is_object()) {
+        logError("Program settings: " + fileName + " holds a JSON " + root.type_name() +
+                 " where an object {...} of settings belongs; using the defaults");
         return settings;
     }
     warnUnknown(root, {"scrambleKey", "storePageUrl", "dataFolder", "window", "showFrameRate"}, "");
@@ -102,6 +98,27 @@ ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
         }
     }
     return settings;
+}
+
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
+    const std::filesystem::path home = folder.empty() ? defaultDataDir() : folder;
+    const std::filesystem::path file = home / programSettingsFileName;
+    std::string text, error;
+    switch (readWholeFile(file, maxSettingsBytes, text, error)) {
+    case FileReadResult::Missing:
+        return ProgramSettings{};
+    case FileReadResult::TooLarge:
+        logError("Program settings: " + file.string() + " " + error +
+                 ", more than a settings file can be; using the defaults");
+        return ProgramSettings{};
+    case FileReadResult::NotRegular:
+    case FileReadResult::Unreadable:
+        logError("Program settings: " + file.string() + " " + error + "; using the defaults");
+        return ProgramSettings{};
+    case FileReadResult::Ok:
+        break;
+    }
+    return parseProgramSettings(text, home, file.string());
 }
 
 } // namespace mk

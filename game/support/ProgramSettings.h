@@ -3,6 +3,7 @@
 // and "settings.json" in the data folder may override any of them.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace mk {
 
@@ -35,5 +36,10 @@ inline constexpr const char* programSettingsFileName = "settings.json";
 // Reads settings.json from `folder` (the platform's data folder when empty). A missing file gives the
 // defaults; a missing member keeps its default; a bad file or member is logged and its default kept.
 ProgramSettings loadProgramSettings(const std::filesystem::path& folder = {});
+
+// The settings a settings file's text gives; `home` is the folder relative data folders count from and
+// `fileName` names the file in log lines.
+ProgramSettings parseProgramSettings(std::string_view text, const std::filesystem::path& home,
+                                     const std::string& fileName);
 
 } // namespace mk

@@ -162,11 +162,11 @@ TEST(SaveStoreLoad, HugeFileIsSetAsideUnread) {
     test::TempFolder folder;
     const SaveStoreConfig cfg = configIn(folder.path());
     writeBytes(cfg.fullPath(), "head");
-    fs::resize_file(cfg.fullPath(), SaveStore::maxFileBytes + 1); // sparse: no real 64 MiB written
+    fs::resize_file(cfg.fullPath(), SaveStore::maxFileBytes + 1); // sparse: nothing real written
     LogCapture log;
     SaveStore store;
     store.start(cfg);
-    EXPECT_TRUE(log.contains("more than a save file can be"));
+    EXPECT_TRUE(log.contains("over the limit of 262144 bytes (a real save is a few kilobytes)"));
     const auto aside = test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(fs::file_size(aside[0]), SaveStore::maxFileBytes + 1);

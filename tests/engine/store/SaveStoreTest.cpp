@@ -195,12 +195,16 @@ TEST_F(SaveStoreTest, InterruptedSaveLeavesThePreviousFileWhole) {
         EXPECT_TRUE(log.contains("cannot save"));
         EXPECT_EQ(readBytes(cfg.fullPath()), before);
         EXPECT_EQ(s.readInt("Crystal", 0), 2); // memory keeps the change
-        EXPECT_EQ(fs::exists(temporaryPathFor(cfg.fullPath())), fault == ReplaceFault::StopBeforeRename);
+        const auto temporaries = [&] { return test::filesStartingWith(own.path(), "Murkhold.txt.tmp"); };
+        EXPECT_EQ(temporaries().size(), fault == ReplaceFault::StopBeforeRename ? 2u : 0u); // one per write
 
-        SaveStore afterCrash; // a later launch reads the previous file and ignores a stray temporary file
+        log.clear();
+        SaveStore afterCrash; // a later launch reads the previous file and clears the stray temporary files
         afterCrash.start(cfg);
         EXPECT_EQ(afterCrash.readInt("Crystal", 0), 1);
         EXPECT_TRUE(test::filesStartingWith(own.path(), "Murkhold.txt.corrupt-").empty());
+        EXPECT_TRUE(temporaries().empty());
+        EXPECT_EQ(log.contains("left by a save that was cut off"), fault == ReplaceFault::StopBeforeRename);
 
         s.writeInt("Level", 4); // the next write saves everything memory holds
         SaveStore later;
@@ -208,16 +212,16 @@ TEST_F(SaveStoreTest, InterruptedSaveLeavesThePreviousFileWhole) {
         EXPECT_EQ(later.readInt("Crystal", 0), 2);
         EXPECT_EQ(later.readInt("Gold", 0), 3);
         EXPECT_EQ(later.readInt("Level", 0), 4);
-        EXPECT_FALSE(fs::exists(temporaryPathFor(cfg.fullPath())));
+        EXPECT_TRUE(temporaries().empty());
     }
 }
 
-// The folder refuses the temporary file (it is taken by a folder, which stops root as well).
+// The disk is full for a while: writes fail, memory keeps them, and a later scene keeps memory too.
 TEST_F(SaveStoreTest, FailedWriteLosesNothingInMemoryNorOnRestart) {
     store.start(config());
     store.writeInt("Crystal", 5);
     const std::string before = readBytes(file());
-    fs::create_directory(temporaryPathFor(file()));
+    setReplaceFaultForTesting(ReplaceFault::WriteFails);
 
     store.writeInt("Crystal", 6);
     store.writeString("Language", "Polski");
@@ -229,7 +233,7 @@ TEST_F(SaveStoreTest, FailedWriteLosesNothingInMemoryNorOnRestart) {
     EXPECT_EQ(store.readInt("Crystal", 0), 6);
     EXPECT_EQ(store.readString("Language", ""), "Polski");
 
-    fs::remove(temporaryPathFor(file()));
+    setReplaceFaultForTesting(ReplaceFault::None);
     store.writeInt("Crystal", 6); // unchanged value, but the file still lacks it
     EXPECT_FALSE(store.hasUnsavedChanges());
     SaveStore other;
@@ -274,7 +278,7 @@ TEST_F(SaveStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     writeBytes(cfg.fullPath(), "not a store");
     store.start(cfg);
     store.writeInt("Crystal", 8);
-    EXPECT_TRUE(log.contains("cannot move the unreadable file"));
+    EXPECT_TRUE(log.contains("cannot move the damaged file"));
     EXPECT_EQ(readBytes(cfg.fullPath()), "not a store");
     EXPECT_EQ(store.readInt("Crystal", 0), 8);
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/Log.h"
+#include "engine/store/SaveFile.h"
 #include "game/support/AchievementLog.h"
 #include "game/support/SteamAchivements.h"
 #include "game/support/SupportFixture.h"
@@ -82,7 +83,7 @@ TEST_F(AchievementsTest, ThePhoneBuildReportsNothing) {
     }
 }
 
-TEST_F(AchievementsTest, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
+TEST_F(AchievementsTest, ADamagedRecordIsMovedAsideAndANewOneStarted) {
     test::writeBytes(file(), "not json at all");
     LogCapture log;
     EXPECT_TRUE(recordAchievement(folder.path(), "key_door"));
@@ -90,6 +91,20 @@ TEST_F(AchievementsTest, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
     const auto aside = test::filesStartingWith(folder.path(), "achievements.json.corrupt");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(test::readBytes(aside[0]), "not json at all");
+}
+
+TEST_F(AchievementsTest, ARecordThatCannotBeReadNowIsLeftAlone) {
+    const std::string earned = "{\"earned\": [\"first_blood\"]}\n";
+    test::writeBytes(file(), earned);
+    LogCapture log;
+    setReadFaultForTesting(ReadFault::OpenDenied);
+    EXPECT_FALSE(recordAchievement(folder.path(), "key_door"));
+    setReadFaultForTesting(ReadFault::None);
+    EXPECT_TRUE(log.contains("it is left as it is"));
+    EXPECT_EQ(test::readBytes(file()), earned);
+    EXPECT_TRUE(test::filesStartingWith(folder.path(), "achievements.json.corrupt").empty());
+    EXPECT_TRUE(recordAchievement(folder.path(), "key_door")); // readable again: recorded beside the old
+    EXPECT_EQ(readAchievements(folder.path()), (std::vector<std::string>{"first_blood", "key_door"}));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/store/SaveFile.h"
 #include "engine/store/StoreTestSupport.h"
 #include "game/support/ProgramSettings.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace mk {
 namespace {
@@ -44,14 +46,47 @@ TEST_F(ProgramSettingsTest, GivenMembersOverrideAndMissingOnesKeepTheirDefaults)
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(ProgramSettingsTest, BadFilesGiveTheDefaultsWithALogLine) {
-    for (const std::string text : {"", "{not json", "[1,2]", "\"text\""}) {
+TEST_F(ProgramSettingsTest, BadFilesGiveTheDefaultsWithALogLineSayingWhatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "is not valid JSON"},
+        {"{not json", "is not valid JSON"},
+        {R"({"window":{"width":1280)", "is not valid JSON"},
+        {R"({"window":{"width":1e999}})", "number overflow"},
+        {"[1,2]", "holds a JSON array where an object {...} of settings belongs"},
+        {"\"text\"", "holds a JSON string where an object"},
+        {"12", "holds a JSON number where an object"},
+        {std::string(70 * 1024, ' ') + "{}",
+         "over the limit of 65536 bytes, more than a settings file can be"},
+    };
+    for (const auto& [text, says] : cases) {
         log.clear();
         writeSettings(text);
         const ProgramSettings s = loadProgramSettings(folder.path());
-        EXPECT_EQ(s.scrambleKey, "Gloomwarden") << text;
-        EXPECT_EQ(s.window.width, 1280) << text;
-        EXPECT_TRUE(log.contains("using the defaults")) << text;
+        EXPECT_EQ(s.scrambleKey, "Gloomwarden") << says;
+        EXPECT_EQ(s.window.width, 1280) << says;
+        ASSERT_EQ(log.lines().size(), 1u) << says;
+        EXPECT_NE(log.lines()[0].find(says), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("using the defaults"), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(log.lines()[0].find("save file"), std::string::npos) << log.lines()[0];
+    }
+}
+
+// A FIFO or a device named settings.json once hung the start for good.
+TEST_F(ProgramSettingsTest, SomethingOtherThanAFileIsNotWaitedFor) {
+    const fs::path file = folder.path() / "settings.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"is a FIFO (named pipe), not a file", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"is a character device, not a file", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"is a folder, not a file", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [says, make] : cases) {
+        fs::remove(file);
+        make();
+        log.clear();
+        const ProgramSettings s = loadProgramSettings(folder.path());
+        EXPECT_EQ(s.window.width, 1280) << says;
+        EXPECT_TRUE(log.contains(says)) << says;
+        EXPECT_TRUE(log.contains("using the defaults")) << says;
     }
 }
 
