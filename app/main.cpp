@@ -1,6 +1,7 @@
 // Murkhold: settings, the SDL host, the scenes and the main loop.
 #include "app/Options.h"
 #include "backends/sdl/SdlHost.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameScenes.h"
@@ -10,12 +11,43 @@
 #include <filesystem>
 
 namespace {
-std::filesystem::path findDir(const char* name, const char* builtIn) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+// Exit codes beyond 0 (played), 1 (could not start) and 2 (bad command line).
+constexpr int exitAlreadyRunning = 3;
+
+// The folder of the program's own files (content/, assets/), found beside the program. The build tree
+// is laid out the same way, so no other place is ever read.
+fs::path besideTheProgram(const char* name) {
     std::error_code ec;
-    fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (!ec && fs::is_directory(here / name)) return here / name;
-    return builtIn;
+    const fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    return (ec ? fs::current_path(ec) : here) / name;
+}
+
+bool isFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// Takes the save's folder for this process; false when another running copy has it.
+bool ownDataFolder(mk::DataFolderLock& lock, const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string message;
+    switch (lock.acquire(folder, message)) {
+    case mk::DataFolderLock::Outcome::Acquired:
+        return true;
+    case mk::DataFolderLock::Outcome::HeldByAnother:
+        mk::logError("Murkhold is already running with the data folder " + folder.string() +
+                     (message.empty() ? "" : " (" + message + ")") +
+                     "; close it first. This copy exits without touching the save");
+        return false;
+    case mk::DataFolderLock::Outcome::Failed:
+        mk::logWarning("cannot make sure no other copy of the game uses the data folder (" + message +
+                       "); going on");
+        return true;
+    }
+    return true;
 }
 } // namespace
 
@@ -34,11 +66,23 @@ int main(int argc, char** argv) {
     settings = mk::loadProgramSettings();
 
     mk::SdlHostConfig config;
+    config.contentDir = besideTheProgram("content");
+    config.assetDir = besideTheProgram("assets");
+    if (!isFolder(config.contentDir)) {
+        mk::logError("the game's content folder is missing: it belongs at " + config.contentDir.string() +
+                     ", beside the program");
+        return 1;
+    }
+    if (!isFolder(config.assetDir))
+        mk::logError("the game's picture folder is missing: it belongs at " + config.assetDir.string() +
+                     ", beside the program; cards and icons are drawn as plain frames");
+
+    mk::DataFolderLock dataFolderLock;
+    if (!ownDataFolder(dataFolderLock, settings.resolvedDataFolder())) return exitAlreadyRunning;
+
     config.width = settings.window.width;
     config.height = settings.window.height;
     config.fullscreen = settings.window.fullscreen;
-    config.contentDir = findDir("content", MURKHOLD_CONTENT_DIR);
-    config.assetDir = findDir("assets", MURKHOLD_ASSET_DIR);
     auto host = mk::SdlHost::create(config);
     if (!host) return 1;
 

@@ -5,6 +5,7 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# clang and its runtime libraries build the fuzz targets for libFuzzer (scripts/fuzz.sh).
 DEBIAN_PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -12,6 +13,7 @@ DEBIAN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
     xvfb xauth clang-format
+    clang libclang-rt-dev
 )
 
 log() { echo "setup: $*"; }

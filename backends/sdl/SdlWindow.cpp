@@ -1,4 +1,5 @@
 #include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/WindowFit.h"
 #include "engine/platform/Log.h"
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,13 +22,37 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The room on the display a centred window opens on: its usable area, else its desktop mode; 0 x 0 when
+// SDL cannot tell.
+WindowSize displayRoom(int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        return {usable.w, usable.h};
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) return {mode.w, mode.h};
+    return {};
+}
+
+// The size asked for, cut to the display's room with one log line when it does not fit.
+WindowSize fittedSize(int display, int width, int height) {
+    const WindowSize room = displayRoom(display);
+    const WindowSize fitted = fitWindowToDisplay({width, height}, room);
+    if (fitted != WindowSize{width, height})
+        logWarning("a window of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels does not fit the display (" + std::to_string(room.width) + " x " +
+                   std::to_string(room.height) + "); it opens at " + std::to_string(fitted.width) + " x " +
+                   std::to_string(fitted.height));
+    return fitted;
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const WindowSize size = fittedSize(0, width, height);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(width, 1), std::max(height, 1), flags);
+                                          size.width, size.height, flags);
     if (!window) {
         logError(std::string("cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -170,7 +195,9 @@ void SdlWindow::setSize(int width, int height) {
         return;
     }
     // Desktop fullscreen keeps the desktop's mode; the size applies to the window.
-    SDL_SetWindowSize(window_, width, height);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    const WindowSize size = fittedSize(display, width, height);
+    SDL_SetWindowSize(window_, size.width, size.height);
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -126,8 +126,14 @@ const LevelContent& sharedLevelContent(Engine& engine) {
     if (!content) {
         content.emplace();
         std::string error;
-        if (!loadLevelContent(engine.platform().contentDir(), *content, error))
-            logError("the level's tables could not be read; the level is built empty:\n" + error);
+        if (!loadLevelContent(engine.platform().contentDir(), *content, error)) {
+            logError("the level's tables could not be read; the level is built empty:");
+            for (std::size_t at = 0; at < error.size();) { // one log line per problem
+                const std::size_t end = std::min(error.find('\n', at), error.size());
+                if (end > at) logError("  " + error.substr(at, end - at));
+                at = end + 1;
+            }
+        }
     }
     return *content;
 }
