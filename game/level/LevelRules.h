@@ -15,6 +15,8 @@ class LevelRules {
     // Counts the face-up enemies and sets the power-up enemies' attack to it.
     virtual void RecountShownEnemies(Ref<Card> card) = 0;
     virtual void ShowResults(bool win) = 0;
+    // Counts a played card and fires the every-N relic rules.
+    virtual void OnCardPlayed(Ref<Card> card) = 0;
     // Stores the hand for the next floor.
     virtual void SaveHandCards() = 0;
     // A hit on the ghost boss: one hit fewer before it attacks again.

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
+#include "game/level/DragAndDrop.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
@@ -87,7 +88,10 @@ void MoveByFinger::update() {
     // Play is gated: while it is blocked the frame neither looks under the pointer nor touches the
     // click state, so a touch or gamepad release waits for the first free frame.
     if (!services || !services->isCanMove()) return;
-    RaycastUnderPointer();
+    if (dragAndDrop)
+        dragAndDrop->Frame();
+    else
+        RaycastUnderPointer();
 }
 
 // ---- the veil ----

@@ -9,6 +9,7 @@
 //
 // Start-up order: the hero must start before the controller (be created first), so that the hero's
 // saved life is loaded when the controller looks at it for startedWithOneLife.
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -36,6 +37,10 @@ class Card;
 class MainHero;
 class DungeonBehaviour;
 class LevelServices;
+class DragAndDrop;
+class CardPlay;
+class HeroFlights;
+class BoardAttacks;
 
 class MoveByFinger : public Component, public LevelRules {
   public:
@@ -43,6 +48,11 @@ class MoveByFinger : public Component, public LevelRules {
     Ref<DungeonBehaviour> dungeon;
     Ref<MainHero> hero;
     Ref<LevelServices> services; // sounds, achievements, the information line, timings, the play gate
+    // The concerns of play, each on the level's object; the operations below forward to them.
+    Ref<DragAndDrop> dragAndDrop;
+    Ref<CardPlay> cardPlay;
+    Ref<HeroFlights> heroFlights;
+    Ref<BoardAttacks> boardAttacks;
     Ref<Text> vampireBiteCount;
     Ref<Image> loading;          // the full-screen veil
     MaterialPtr materialLoading; // the veil's shared material; "_FadeAmount" 0 covers, 0.85 dissolved
@@ -105,6 +115,19 @@ class MoveByFinger : public Component, public LevelRules {
     void RaycastUnderPointer();
     bool PressedThisFrame() const;
     bool ReleasedThisFrame() const;
+    void BeginDrag(); // a drag of tempCard
+
+    // ---- playing a card onto the hero ----
+    void PlayCardOnHero(Ref<Card> card);
+    void SettleDraggedCard();
+    Routine ConsumeCard(Ref<Card> card);
+    void OnCardPlayed(Ref<Card> card) override;
+    Routine AfterMoveCheck();
+
+    // ---- card values applied to the hero ----
+    Routine FlyToHeroSequence(Ref<Card> card, Ref<SceneObject> icon);
+    void ApplyCardValue(CardType type, int value, Ref<SceneObject> copy);
+    Routine RelicTakenSequence(Ref<Card> card);
 
     // ---- fights ----
     void OpenCard(Ref<Card> card, bool byPlayer) override;
@@ -117,6 +140,17 @@ class MoveByFinger : public Component, public LevelRules {
     // Counts the face-up enemies and sets the power-up enemies' attack to it; only for enemy cards.
     void RecountShownEnemies(Ref<Card> card) override;
     void GhostBossHit() override;
+    Routine StrikeMotion(Ref<SceneObject> moving, Ref<SceneObject> target, bool withHitEffect,
+                         AudioClip clip);
+    Routine WeaponAttackSequence();
+    Routine CharmedAttackSequence();
+    Routine TrapKillSequence(Ref<Card> dragged);
+    // The triple-result relic fires on this counted play (the relic flashes when it is asked).
+    bool IsTripleResult();
+
+    // ---- board taps ----
+    // A tap on a face-up board card.
+    Routine UseBoardCard(Ref<Card> card);
 
     // ---- the hand ----
     void SaveHandCards() override; // the stored hand carried to the next floor, in hand slot order

@@ -3,7 +3,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Image.h"
+#include "game/level/BoardAttacks.h"
+#include "game/level/CardPlay.h"
+#include "game/level/DragAndDrop.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/HeroFlights.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
@@ -97,7 +101,8 @@ void addBackdrop(SceneObject& canvas) {
     const float width = Engine::kCanvasWidth, height = Engine::kCanvasHeight;
     const Vec2 stone{width / kColumns, height / kRows};
     SceneObject* backdrop = canvas.addChild("Backdrop");
-    ui::addPanel(*backdrop, "Stone", {0, 0}, {width, height}, kFlagstone);
+    // The floor catches the pointer: a card dropped where nothing else lies is dropped on the table.
+    ui::addPanel(*backdrop, "Stone", {0, 0}, {width, height}, kFlagstone).raycastTarget = true;
     for (int row = 0; row < kRows; ++row) {
         const float top = height / 2 - stone.y * float(row);
         if (row > 0) ui::addPanel(*backdrop, "Course", {0, top}, {width, kJoint}, kBackdrop);
@@ -117,6 +122,24 @@ std::string savedHeroPortrait(const HeroTables& heroes) {
     if (hero >= 0 && std::size_t(hero) < heroes.allHeroPortraits.size())
         return heroes.allHeroPortraits[std::size_t(hero)];
     return heroes.allHeroPortraits.empty() ? std::string{} : heroes.allHeroPortraits.front();
+}
+
+// The concerns of play beside the controller, each wired to it, to the others it hands over to, and to
+// the level services.
+void addPlayConcerns(SceneObject& level, MoveByFinger& controller, LevelServices& services) {
+    DragAndDrop& drag = level.addComponent<DragAndDrop>();
+    CardPlay& cardPlay = level.addComponent<CardPlay>();
+    HeroFlights& flights = level.addComponent<HeroFlights>();
+    BoardAttacks& attacks = level.addComponent<BoardAttacks>();
+    drag.play = cardPlay.play = flights.play = attacks.play = &controller;
+    drag.services = cardPlay.services = flights.services = attacks.services = &services;
+    drag.cardPlay = attacks.cardPlay = &cardPlay;
+    drag.attacks = &attacks;
+    cardPlay.flights = &flights;
+    controller.dragAndDrop = &drag;
+    controller.cardPlay = &cardPlay;
+    controller.heroFlights = &flights;
+    controller.boardAttacks = &attacks;
 }
 
 } // namespace
@@ -158,6 +181,7 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     LevelServices& services = levelObject->addComponent<LevelServices>();
     MoveByFinger& controller = levelObject->addComponent<MoveByFinger>();
     DungeonBehaviour& dungeon = levelObject->addComponent<DungeonBehaviour>();
+    addPlayConcerns(*levelObject, controller, services);
     auto relicObject = std::make_unique<SceneObject>("RelicTables");
     Relic& relicTables = relicObject->addComponent<Relic>();
     fillRelicTables(relicTables, content.relics);
