@@ -6,9 +6,12 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
+#include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/HeroFlights.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
+#include "game/level/MoveByFinger.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunStart.h"
 #include "game/support/Clips.h"
@@ -19,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +62,13 @@ void writeRun(int floor) {
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The processor time this thread has used, in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 void BM_LevelSceneLoadToFirstFrameCold(benchmark::State& state) {
@@ -141,6 +152,71 @@ void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
     state.counters["hand"] = double(dungeon->allHandCards.size());
 }
 BENCHMARK(BM_LevelSceneFrameFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same full floor while a hand card is dragged about and a used card's picture is always on its
+// way to the hero: the frame loop's drag, a flight's tweens and, twice a second, a value landing.
+void BM_LevelSceneFrameDragAndFlight(benchmark::State& state) {
+    benchFolder();
+    HeadlessHost host(benchFolder().path);
+    host.recordDraw = false;
+    Engine engine(host);
+    registerGameScenes(engine);
+    engine.loadSceneNow(scenes::kMainMenu);
+    writeRun(kWideFloor);
+    Random::shared().seed(42);
+    engine.loadSceneNow(scenes::kLevel);
+    SceneObject* level = engine.find("Level");
+    auto* dungeon = level->getComponent<DungeonBehaviour>();
+    auto* services = level->getComponent<LevelServices>();
+    auto* controller = level->getComponent<MoveByFinger>();
+    auto* flights = level->getComponent<HeroFlights>();
+    dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(), kFullBoard);
+    for (int frame = 0; frame < 900 && !(frame > 1 && services->isCanMove()); ++frame)
+        host.step(engine);
+    if (!services->isCanMove() || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
+        dungeon->allHandCards.size() != 5 || !flights) {
+        state.SkipWithError("the floor was not dealt with 20 board cards and 5 hand cards");
+        return;
+    }
+    // Pick up the middle hand card; the press is never let go.
+    const Vec3 picked = dungeon->allHandCards[2]->object().position();
+    const Vec2 at = Engine::worldToCanvas({picked.x, picked.y});
+    host.movePointer(at);
+    host.step(engine);
+    host.pressPointer(at);
+    host.step(engine);
+    if (!controller->isStartMove) {
+        state.SkipWithError("the hand card was not picked up");
+        return;
+    }
+    const Ref<Card> flying = dungeon->allHandCards[0];
+    const Ref<SceneObject> icon = controller->hero->goldHeroImg;
+
+    std::vector<double> frames, cpu;
+    frames.reserve(4096);
+    cpu.reserve(4096);
+    int i = 0;
+    for (auto _ : state) {
+        host.movePointer({at.x - float((i * 5) % 700), at.y - float((i * 3) % 600)});
+        if (i % 24 == 0 && flying) flights->startRoutine(flights->FlyToHeroSequence(flying, icon));
+        ++i;
+        const double cpuBegin = threadCpuSeconds();
+        const auto begin = Clock::now();
+        host.step(engine);
+        const double cost = seconds(Clock::now() - begin);
+        cpu.push_back(threadCpuSeconds() - cpuBegin);
+        frames.push_back(cost);
+        state.SetIterationTime(cost);
+    }
+    std::sort(frames.begin(), frames.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_us"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e6;
+    state.counters["p90_us"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10] * 1e6;
+    state.counters["cpu_median_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2] * 1e6;
+    state.counters["dragging"] = controller->isStartMove ? 1 : 0;
+    state.counters["flights"] = double(flights->flightsUnderWay());
+}
+BENCHMARK(BM_LevelSceneFrameDragAndFlight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

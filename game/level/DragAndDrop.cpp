@@ -66,6 +66,11 @@ void DragAndDrop::Frame() {
     MoveByFinger& c = *play;
     c.RaycastUnderPointer();
 
+    if (c.isStartMove && !c.tempCard) {
+        // The dragged card is gone (thrown away by the hero's fear): nothing is held any more.
+        c.isStartMove = false;
+        c.tempCardMove.reset();
+    }
     if (c.isStartMove) {
         if (c.tempCardMove) c.tempCardMove->setPosition(c.PointerWorldPosition() - c.dragOffset);
         if (c.ReleasedThisFrame() && c.tempCard) Drop();
