@@ -273,6 +273,35 @@ Vec2 Engine::worldToCanvas(Vec2 world) {
     return {world.x * kPixelsPerUnit + kCanvasWidth / 2, kCanvasHeight / 2 - world.y * kPixelsPerUnit};
 }
 
+void Engine::holdOverQuickReleases(std::vector<InputEvent>& events, std::vector<InputEvent>& later) {
+    using K = InputEvent::Kind;
+    // The buttons, fingers and pad buttons that went down in this batch.
+    std::vector<std::pair<K, int>> down;
+    auto key = [](const InputEvent& e) {
+        switch (e.kind) {
+        case K::MouseDown:
+        case K::MouseUp:
+            return std::pair{K::MouseDown, int(e.mouseButton)};
+        case K::TouchDown:
+        case K::TouchUp:
+            return std::pair{K::TouchDown, e.device};
+        default:
+            return std::pair{K::GamepadDown, e.device * 64 + int(e.button)};
+        }
+    };
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const InputEvent& e = events[i];
+        if (e.kind == K::MouseDown || e.kind == K::TouchDown || e.kind == K::GamepadDown) {
+            down.push_back(key(e));
+        } else if ((e.kind == K::MouseUp || e.kind == K::TouchUp || e.kind == K::GamepadUp) &&
+                   std::find(down.begin(), down.end(), key(e)) != down.end()) {
+            later.assign(events.begin() + std::ptrdiff_t(i), events.end());
+            events.resize(i);
+            return;
+        }
+    }
+}
+
 void Engine::handleInput(const std::vector<InputEvent>& events) {
     pressedThisFrame_ = releasedThisFrame_ = false;
     bool known = pointerScreen_.x >= 0;
@@ -388,7 +417,9 @@ void Engine::frame(double deltaSeconds) {
     RoutineScheduler::current() = &routines_;
     clock_.advance(deltaSeconds, host_.platform().realTime());
     events_.clear();
+    events_.swap(heldOverEvents_);
     host_.input().poll(events_);
+    holdOverQuickReleases(events_, heldOverEvents_);
     handleInput(events_);
     startPass();
     updatePass();

@@ -116,6 +116,10 @@ class Engine {
     void callDisable(SceneObject& object);
     void callDestroy(SceneObject& object);
     void handleInput(const std::vector<InputEvent>& events);
+    // A press and its release polled in one frame are seen in two: the release and every event after
+    // it move to `later`, the next frame's first events, so a quick click or tap is never both begun
+    // and ended in a frame that only one of them can be read in.
+    static void holdOverQuickReleases(std::vector<InputEvent>& events, std::vector<InputEvent>& later);
 
     Host& host_;
     Clock clock_;
@@ -132,6 +136,7 @@ class Engine {
     std::vector<std::pair<int, InputListener>> inputListeners_;
     int nextListener_ = 1;
     std::vector<InputEvent> events_;
+    std::vector<InputEvent> heldOverEvents_; // polled last frame, seen in this one
     std::vector<DrawCommand> commands_;
     Vec2 pointerCanvas_{-1, -1}, pointerScreen_{-1, -1};
     bool pointerDown_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;

@@ -1,4 +1,5 @@
 #include "backends/headless/HeadlessHost.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -78,12 +79,12 @@ TEST_F(UiTest, ButtonClicksAndCanBeSwitchedOff) {
     button.onClick = [&] { ++clicks; };
     host.pressPointer({300, 300});
     host.releasePointer({300, 300});
-    host.step(engine);
+    host.step(engine, 2); // a release polled with its press is seen a frame later
     EXPECT_EQ(clicks, 1);
     button.setEnabled(false);
     host.pressPointer({300, 300});
     host.releasePointer({300, 300});
-    host.step(engine);
+    host.step(engine, 2);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -153,4 +154,31 @@ TEST_F(UiTest, BestFitShrinksLongTextsIntoTheirBox) {
     t.text = "a much longer line of text than fits";
     EXPECT_LT(t.drawnSize(), 40);
     EXPECT_GE(t.drawnSize(), t.bestFitMinSize);
+}
+
+// A press and its release polled in the same frame are seen in two frames, so a quick click or tap
+// is never begun and ended where only one of them can be read; what came after waits with them.
+TEST_F(UiTest, AReleasePolledWithItsPressIsSeenTheFrameAfter) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        if (touch) {
+            host.touchDown({300, 300});
+            host.touchUp({300, 300});
+        } else {
+            host.pressPointer({300, 300});
+            host.releasePointer({300, 300});
+        }
+        host.movePointer({400, 300});
+        host.step(engine);
+        EXPECT_TRUE(engine.pointerPressedThisFrame());
+        EXPECT_FALSE(engine.pointerReleasedThisFrame());
+        EXPECT_EQ(engine.input().mousePressedThisFrame(MouseButton::Left), !touch);
+        host.step(engine);
+        EXPECT_FALSE(engine.pointerPressedThisFrame());
+        EXPECT_TRUE(engine.pointerReleasedThisFrame());
+        EXPECT_EQ(engine.input().mouseReleasedThisFrame(MouseButton::Left), !touch);
+        EXPECT_FLOAT_EQ(engine.pointerScreen().x, 400) << "the move after the release came with it";
+        host.step(engine);
+        EXPECT_FALSE(engine.pointerReleasedThisFrame());
+    }
 }
