@@ -1,5 +1,6 @@
 // A card's set-up on its first frame and the timed sequences that need no other level component.
 #include "game/level/Card.h"
+#include "LevelFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -35,15 +36,10 @@ struct Built {
     Ref<Text> name, valueText, attackText, price;
 };
 
-class CardTest : public ::testing::Test {
+class CardTest : public test::LevelTestBase {
   protected:
+    CardTest() : LevelTestBase(20240601, "CardTest.txt") {}
     void SetUp() override {
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "CardTest.txt";
-        config.scramble = false;
-        SaveStore::shared().start(config);
-        Random::shared().seed(20240601);
         previousLanguage = localization().currentLanguage();
         localization().setLanguage("Cardish", {{"Localization.update_weapon", "Blade"},
                                                {"Localization.armor_0", "Vest"},
@@ -71,9 +67,6 @@ class CardTest : public ::testing::Test {
         hero->maxFear = 10;
     }
     void TearDown() override { localization().setCurrentLanguage(previousLanguage); }
-
-    void save(std::string_view key, int value) { SaveStore::shared().writeInt(key, value); }
-    int saved(std::string_view key) { return SaveStore::shared().readInt(key, 0); }
 
     // A card of the kind as its template builds it; `prepare` plays the creator's part before spawning.
     Built make(CardType type, const std::function<void(Card&)>& prepare = {}) {
@@ -154,9 +147,6 @@ class CardTest : public ::testing::Test {
         }
     }
 
-    test::TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
     MainHero* hero = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     MoveByFinger* controller = nullptr;

@@ -3,6 +3,7 @@
 // slots, two border pictures, a template per card kind with tiny tables, and a hero and a controller
 // that only hold fields (their object stays inactive, so none of their own hooks runs). The level
 // component itself starts, and so builds its floor, on the first frame after startLevel().
+#include "LevelFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -39,14 +40,12 @@ inline std::vector<int> enemiesPerFloor() {
     return table;
 }
 
-class DungeonFixture : public ::testing::Test {
+class DungeonFixture : public LevelTestBase {
   public:
     PictureCatalog savedPictures; // the process's list, put back when the test ends
     ~DungeonFixture() override { PictureCatalog::shared() = savedPictures; }
-    DungeonFixture() : savedPictures(PictureCatalog::shared()) {
+    DungeonFixture() : LevelTestBase(20240620), savedPictures(PictureCatalog::shared()) {
         PictureCatalog::shared() = PictureCatalog{}; // no picture list: restored pictures are taken as named
-        startTestStore(folder.path());
-        Random::shared().seed(20240620);
 
         auto held = std::make_unique<SceneObject>("Held");
         held->setActive(false);
@@ -120,13 +119,6 @@ class DungeonFixture : public ::testing::Test {
         dungeon->card_exit = cardTemplate(CardType::exit);
         dungeon->card_relic = cardTemplate(CardType::item);
         dungeon->card_boss = cardTemplate(CardType::boss, bossTables);
-    }
-
-    void save(std::string_view key, int value) { SaveStore::shared().writeInt(key, value); }
-    int saved(std::string_view key) { return SaveStore::shared().readInt(key, 0); }
-    int timesPlayed(const std::string& clip) const {
-        return int(std::count_if(host.sounds().begin(), host.sounds().end(),
-                                 [&clip](const PlayedSound& s) { return s.clip == clip; }));
     }
 
     // A run's stored hand entry, as the end of the last floor wrote it.
@@ -262,9 +254,6 @@ class DungeonFixture : public ::testing::Test {
         c.descriptionEnemy = {"Localization.boss", "Localization.boss", "Localization.boss"};
     }
 
-    TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
     MainHero* hero = nullptr;
     MoveByFinger* controller = nullptr;
     LevelServices* services = nullptr;

@@ -1,9 +1,14 @@
 #pragma once
-// The level scene as the game builds it, for scenario tests: the real content on the headless host
-// with a seeded generator and a fresh data folder, a run written into the save (hero, relics, floor,
-// stats and a stored hand), scene 1 loaded through the engine and stepped until its floor is dealt.
-// Tests then play it the way a player does: pointer presses, moves and releases injected into the
-// host, and read the hero, the cards and the saved keys.
+// The level tests' one fixture.
+//
+// LevelTestBase is what every level test stands on: a fresh data folder, the headless host and its
+// engine, the save store started in that folder, the shared generator seeded, and the few readings
+// every test makes (saved keys, achievements, sounds, time along one timeline).
+//
+// LevelFixture is the level scene as the game builds it, for scenario tests: the real content, a run
+// written into the save (hero, relics, floor, stats and a stored hand), scene 1 loaded through the
+// engine and stepped until its floor is dealt. Tests then play it the way a player does: pointer
+// presses, moves and releases injected into the host, and read the hero, the cards and the saved keys.
 #include "backends/headless/HeadlessHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -25,6 +30,7 @@
 #include "game/support/ProgramSettings.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SaveStoreSetup.h"
+#include "game/support/SupportFixture.h"
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -55,21 +61,12 @@ struct RunSetup {
     std::uint32_t seed = 2; // the deal follows it: floor 6 then holds three enemies
 };
 
-class LevelFixture : public ::testing::Test {
+class LevelTestBase : public ::testing::Test {
   public:
-    LevelFixture() : previousFolder(ProgramSettings::shared().dataFolder) {
-        // The scene's own store set-up opens the same file the test writes the run into.
-        ProgramSettings::shared().dataFolder = folder.path();
-        SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
-        Random::shared().seed(kSeed);
-        registerGameScenes(engine);
+    explicit LevelTestBase(std::uint32_t seed, const std::string& storeFile = "Murkhold.txt") {
+        startTestStore(folder.path(), storeFile);
+        Random::shared().seed(seed);
     }
-    ~LevelFixture() override {
-        ProgramSettings::shared().dataFolder = previousFolder;
-        PictureCatalog::shared() = previousPictures; // the scene reads the game's own list into it
-    }
-
-    static constexpr std::uint32_t kSeed = 7311;
 
     // ---- the save ----
     SaveStore& store() { return SaveStore::shared(); }
@@ -79,6 +76,37 @@ class LevelFixture : public ::testing::Test {
     bool reported(const std::string& id) const {
         const auto ids = achievements();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+
+    // ---- what was heard, and time ----
+    int timesPlayed(const std::string& clip) const {
+        return int(std::count_if(host.sounds().begin(), host.sounds().end(),
+                                 [&](const PlayedSound& s) { return s.clip == clip; }));
+    }
+    // Steps `s` seconds further along one timeline, so that the frames' overshoot never adds up.
+    void seconds(double s) {
+        timeline = std::max(timeline, engine.clock().time()) + s;
+        host.stepSeconds(engine, timeline - engine.clock().time());
+    }
+    void frames(int n) { host.step(engine, n); }
+
+    TempFolder folder;
+    HeadlessHost host{folder.path()};
+    Engine engine{host};
+    double timeline = 0;
+};
+
+class LevelFixture : public LevelTestBase {
+  public:
+    LevelFixture() : LevelTestBase(7311), previousFolder(ProgramSettings::shared().dataFolder) {
+        // The scene's own store set-up opens the same file the test writes the run into.
+        ProgramSettings::shared().dataFolder = folder.path();
+        SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
+        registerGameScenes(engine);
+    }
+    ~LevelFixture() override {
+        ProgramSettings::shared().dataFolder = previousFolder;
+        PictureCatalog::shared() = previousPictures; // the scene reads the game's own list into it
     }
 
     void writeRun(const RunSetup& run) {
@@ -129,8 +157,6 @@ class LevelFixture : public ::testing::Test {
         }
         return false;
     }
-    void frames(int n) { host.step(engine, n); }
-    void seconds(double s) { host.stepSeconds(engine, s); }
 
     // ---- the player's pointer (window pixels of the headless host equal canvas pixels) ----
     static Vec2 onScreen(const SceneObject& object) {
@@ -190,17 +216,9 @@ class LevelFixture : public ::testing::Test {
         auto text = localization().lookup(key);
         return text ? replaceLineBreaks(*text) : key;
     }
-    int timesPlayed(const std::string& clip) const {
-        return int(std::count_if(host.sounds().begin(), host.sounds().end(),
-                                 [&](const PlayedSound& s) { return s.clip == clip; }));
-    }
-
     static constexpr std::time_t kRunStarted = 1700000000;
     std::filesystem::path previousFolder;
     PictureCatalog previousPictures = PictureCatalog::shared();
-    TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
     MoveByFinger* controller = nullptr;
     LevelServices* services = nullptr;
     DungeonBehaviour* dungeon = nullptr;

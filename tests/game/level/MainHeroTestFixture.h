@@ -4,6 +4,7 @@
 // a level that only holds its lists (its object stays inactive, so its own hooks never run), a sound
 // manager and the achievements object, on the headless host with a fresh data folder and the save
 // store started on it.
+#include "LevelFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -70,11 +71,9 @@ inline Prefab relicTemplate() {
     });
 }
 
-class HeroTest : public ::testing::Test {
+class HeroTest : public LevelTestBase {
   protected:
-    HeroTest() {
-        startTestStore(folder.path());
-        Random::shared().seed(20240611);
+    HeroTest() : LevelTestBase(20240611) {
 
         previousLanguage = localization().currentLanguage();
         LocalizationTable::Texts texts{{"Localization.level", "Floor"},
@@ -98,19 +97,11 @@ class HeroTest : public ::testing::Test {
     ~HeroTest() override { localization().setCurrentLanguage(previousLanguage); }
 
     // ---- save store ----
-    void save(std::string_view key, int value) { SaveStore::shared().writeInt(key, value); }
-    int saved(std::string_view key) { return SaveStore::shared().readInt(key, 0); }
     // The relics carried, in slot order, as the run start and the relic rewards store them.
     void carry(const std::vector<int>& relics) {
         save(keys::RelicCount, int(relics.size()));
         for (std::size_t i = 0; i < relics.size(); ++i)
             SaveStore::shared().writeString(keys::relicSlot(int(i)), std::to_string(relics[i]));
-    }
-    std::vector<std::string> achievements() const { return readAchievements(folder.path()); }
-    bool reported(const std::string& id) const {
-        for (const auto& a : achievements())
-            if (a == id) return true;
-        return false;
     }
     // Names of the clips played since the last clear.
     std::vector<std::string> played() const {
@@ -118,12 +109,6 @@ class HeroTest : public ::testing::Test {
         for (const auto& s : host.sounds())
             names.push_back(s.clip);
         return names;
-    }
-    int timesPlayed(const std::string& clipName) const {
-        int n = 0;
-        for (const auto& s : host.sounds())
-            n += s.clip == clipName;
-        return n;
     }
 
     // ---- the scene ----
@@ -276,9 +261,6 @@ class HeroTest : public ::testing::Test {
         return n;
     }
 
-    TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
     LevelServices* services = nullptr;
     MoveByFinger* controller = nullptr;
     DungeonBehaviour* level = nullptr;

@@ -3,6 +3,7 @@
 // level only holding their fields (their object stays inactive, so their own hooks never run), a sound
 // manager, the achievements object, the veil, the information line, the result and question windows,
 // and board cards made like the card templates make them.
+#include "LevelFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -28,11 +29,9 @@
 
 namespace mk::test {
 
-class MoveByFingerFixture : public ::testing::Test {
+class MoveByFingerFixture : public LevelTestBase {
   protected:
-    MoveByFingerFixture() {
-        startTestStore(folder.path(), "MoveByFingerTest.txt");
-        Random::shared().seed(20240607);
+    MoveByFingerFixture() : LevelTestBase(20240607, "MoveByFingerTest.txt") {
         previousLanguage = localization().currentLanguage();
         localization().setLanguage("Fingerish", {{"Localization.result_win", "Victory"},
                                                  {"Localization.result_lose", "Defeat"},
@@ -146,16 +145,8 @@ class MoveByFingerFixture : public ::testing::Test {
         host.stepSeconds(engine, 0.1 + 10 * services->timeMove + 0.05);
         services->BoardDealt(); // the deal's part
     }
-    // Steps `s` seconds further along one timeline, so that the frames' overshoot never adds up.
-    void seconds(double s) {
-        timeline = std::max(timeline, engine.clock().time()) + s;
-        host.stepSeconds(engine, timeline - engine.clock().time());
-    }
 
-    int played(const std::string& clip) const {
-        return int(std::count_if(host.sounds().begin(), host.sounds().end(),
-                                 [&](const PlayedSound& s) { return s.clip == clip; }));
-    }
+    int played(const std::string& clip) const { return timesPlayed(clip); }
     float veilFade() const {
         return controller->loadingFadeMaterial ? controller->loadingFadeMaterial->getFloat("_FadeAmount", -1)
                                                : -1;
@@ -208,11 +199,7 @@ class MoveByFingerFixture : public ::testing::Test {
         });
     }
 
-    TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
     std::string previousLanguage;
-    double timeline = 0;
     MainHero* hero = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     SoundManager* soundManager = nullptr;

@@ -1,6 +1,7 @@
 // Scene 1 as the game builds it: the real content on the headless host with a seeded generator, a
 // run written into the save, the scene built through the engine and stepped until its floor is dealt.
 #include "game/scenes/LevelScene.h"
+#include "../level/LevelFixture.h"
 #include "backends/headless/HeadlessHost.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
@@ -42,27 +43,10 @@ constexpr std::uint32_t kSeed = 1207;
 constexpr int kRelicWithoutMaxima = 5; // relic_afterKillHP: it leaves the hero's maxima alone
 constexpr std::time_t kRunStarted = 1700000000;
 
-struct StoredCard {
-    CardType type;
-    int right, left;
-    std::string picture;
-};
-
-class LevelSceneTest : public ::testing::Test {
+class LevelSceneTest : public LevelFixture {
   protected:
-    LevelSceneTest() : previousFolder(ProgramSettings::shared().dataFolder) {
-        // The scene's own store set-up opens the same file the test writes the run into.
-        ProgramSettings::shared().dataFolder = folder.path();
-        SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
-        Random::shared().seed(kSeed);
-        registerGameScenes(engine);
-    }
-    ~LevelSceneTest() override {
-        ProgramSettings::shared().dataFolder = previousFolder;
-        PictureCatalog::shared() = previousPictures; // the scene reads the game's own list into it
-    }
+    LevelSceneTest() { Random::shared().seed(kSeed); }
 
-    SaveStore& store() { return SaveStore::shared(); }
     const LevelContent& content() { return sharedLevelContent(engine); }
 
     void newKnightRun() { writeNewRun(int(HeroType::knight), kRelicWithoutMaxima, kRunStarted); }
@@ -85,21 +69,6 @@ class LevelSceneTest : public ::testing::Test {
             store().writeInt(keys::handCardValueLeft(int(k)), hand[k].left);
             store().writeString(keys::handCardSprite(int(k)), hand[k].picture);
         }
-    }
-
-    // Builds scene 1 through the engine and finds its components.
-    void loadLevel() {
-        engine.loadSceneNow(scenes::kLevel);
-        SceneObject* level = engine.find("Level");
-        ASSERT_NE(level, nullptr);
-        controller = level->getComponent<MoveByFinger>();
-        services = level->getComponent<LevelServices>();
-        ASSERT_NE(services, nullptr);
-        dungeon = level->getComponent<DungeonBehaviour>();
-        ASSERT_NE(controller, nullptr);
-        ASSERT_NE(dungeon, nullptr);
-        hero = dungeon->mainHero.get();
-        ASSERT_NE(hero, nullptr);
     }
 
     // Steps until the deal gives play back; the frames it took, or -1.
@@ -133,25 +102,6 @@ class LevelSceneTest : public ::testing::Test {
             if (Card* c = child->getComponent<Card>(); c && !child->isBeingDestroyed()) cards.push_back(c);
         return cards;
     }
-    // Where an object's centre lies on the canvas (window pixels of the headless host).
-    static Vec2 onScreen(const SceneObject& object) {
-        const Vec3 at = object.position();
-        return Engine::worldToCanvas({at.x, at.y});
-    }
-    static std::string localized(const std::string& key) {
-        auto text = localization().lookup(key);
-        return text ? replaceLineBreaks(*text) : key;
-    }
-
-    std::filesystem::path previousFolder;
-    PictureCatalog previousPictures = PictureCatalog::shared();
-    TempFolder folder;
-    HeadlessHost host{folder.path()};
-    Engine engine{host};
-    MoveByFinger* controller = nullptr;
-    LevelServices* services = nullptr;
-    DungeonBehaviour* dungeon = nullptr;
-    MainHero* hero = nullptr;
 };
 
 TEST_F(LevelSceneTest, NewKnightRunDealsTheFirstFloorAndTheStartingHand) {
