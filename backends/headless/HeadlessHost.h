@@ -54,6 +54,7 @@ class HeadlessHost : public Host, Renderer, AudioDevice, InputSource, Platform {
     bool handheld = false;
     std::string language = "en";
     std::vector<DisplayMode> modes{{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 144}};
+    DisplayMode currentMode{1920, 1080, 60};
     Vec2 window{1920, 1080};
     bool recordDraw = true;
     // Measures texts when set (the game's fonts, for layout tests); else a steady stand-in: 0.55 em a
@@ -78,6 +79,7 @@ class HeadlessHost : public Host, Renderer, AudioDevice, InputSource, Platform {
     bool isHandheld() const override { return handheld; }
     std::string deviceLanguage() const override { return language; }
     std::vector<DisplayMode> displayModes() const override { return modes; }
+    DisplayMode currentDisplayMode() const override { return currentMode; }
     Vec2 windowSize() const override { return window; }
     void hapticPulse(float seconds) override { haptics.push_back(seconds); }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -78,6 +78,13 @@ std::vector<DisplayMode> SdlPlatform::displayModes() const {
     return modes;
 }
 
+DisplayMode SdlPlatform::currentDisplayMode() const {
+    SDL_DisplayMode m{};
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_.window())), &m) == 0)
+        return {m.w, m.h, m.refresh_rate};
+    return Platform::currentDisplayMode();
+}
+
 Vec2 SdlPlatform::windowSize() const {
     return window_.drawableSize();
 }

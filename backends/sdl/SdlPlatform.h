@@ -21,6 +21,7 @@ class SdlPlatform final : public Platform {
     bool isHandheld() const override;
     std::string deviceLanguage() const override;
     std::vector<DisplayMode> displayModes() const override;
+    DisplayMode currentDisplayMode() const override;
     Vec2 windowSize() const override;
     void setFullscreen(bool on) override;
     void setResolution(int width, int height) override;

@@ -166,6 +166,8 @@ class Platform {
     virtual bool isHandheld() const = 0;                  // phone or tablet
     virtual std::string deviceLanguage() const = 0;       // ISO code such as "en", "zh", "pt"
     virtual std::vector<DisplayMode> displayModes() const = 0;
+    // The mode the display runs in now; hosts without one answer the window's size at no known rate.
+    virtual DisplayMode currentDisplayMode() const { return {int(windowSize().x), int(windowSize().y), 0}; }
     virtual Vec2 windowSize() const = 0; // pixels of the drawable window
     // Window pixels (as input events carry them) to pixels of the 1920 x 1080 canvas letterboxed
     // (scaled to fit, centred) into the window.

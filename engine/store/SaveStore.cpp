@@ -203,7 +203,12 @@ template <class T> void SaveStore::write(std::vector<SaveEntry<T>>& list, std::s
         list.push_back({std::string(key), std::move(value)});
     }
     unsaved_ = true;
-    if (config_.autoSave) writeFile();
+    if (config_.autoSave && batches_ == 0) writeFile();
+}
+
+SaveStore::Batch::~Batch() {
+    if (--store_.batches_ == 0 && store_.started_ && store_.unsaved_ && store_.config_.autoSave)
+        store_.writeFile();
 }
 
 int SaveStore::readInt(std::string_view key, int defaultValue) const {

@@ -70,6 +70,20 @@ class SaveStore {
     // True when the file could not be read at the last start and is being left alone: nothing is saved.
     bool isHoldingBackSaves() const { return fileUnreadable_; }
 
+    // While one lives, auto-save waits: the writes made meanwhile reach the file together, in one save,
+    // when the last batch ends. A step that writes many keys then costs one save, and the file holds
+    // either all of them or none.
+    class Batch {
+      public:
+        explicit Batch(SaveStore& store) : store_(store) { ++store_.batches_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SaveStore& store_;
+    };
+
   private:
     bool refusedBeforeStart(std::string_view operation, std::string_view key) const;
     template <class T> void write(std::vector<SaveEntry<T>>& list, std::string_view key, T value);
@@ -85,6 +99,7 @@ class SaveStore {
     SaveData data_;
     bool started_ = false;
     bool unsaved_ = false;
+    int batches_ = 0;             // open batches; auto-save waits for the last to end
     bool failing_ = false;        // the last save failed; the next success is logged
     bool needsMoveAside_ = false; // a damaged file still sits at the path and must be moved before a save
     bool fileUnreadable_ = false; // the file could not be read; it must never be written over

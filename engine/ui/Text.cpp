@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/TextWrap.h"
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +38,10 @@ std::vector<TextRun> Text::runs() const {
 }
 
 float Text::drawnSize() const {
+    if (wrap) {
+        std::vector<TextRun> r = runs();
+        return layout(r);
+    }
     if (!bestFit) return fontSize;
     float maxSize = bestFitMaxSize;
     if (!Engine::hasCurrent()) return maxSize;
@@ -46,6 +51,54 @@ float Text::drawnSize() const {
     if (measured.x <= 0 || measured.y <= 0) return maxSize;
     float fit = std::min({1.0f, size.x / measured.x, size.y / measured.y});
     return std::max(bestFitMinSize, std::floor(maxSize * fit));
+}
+
+std::vector<TextRun> Text::drawnRuns() const {
+    std::vector<TextRun> r = runs();
+    if (wrap) layout(r);
+    return r;
+}
+
+namespace {
+bool sameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TextRun& x, const TextRun& y) {
+        return x.bold == y.bold && x.text == y.text;
+    });
+}
+} // namespace
+
+float Text::layout(std::vector<TextRun>& r) const {
+    if (r.empty() || !Engine::hasCurrent()) return bestFit ? bestFitMaxSize : fontSize;
+    Layout& last = layout_;
+    if (last.valid && last.font == font && last.width == size.x && last.height == size.y &&
+        last.fontSize == fontSize && last.maxSize == bestFitMaxSize && last.minSize == bestFitMinSize &&
+        last.bestFit == bestFit && sameRuns(last.in, r)) {
+        r = last.out;
+        return last.size;
+    }
+    Renderer& renderer = Engine::current().host().renderer();
+    auto wrapAt = [&](float s) {
+        return wrapRuns(r, size.x, [&](const std::vector<TextRun>& line) {
+            return renderer.measureText(font, s, line).x;
+        });
+    };
+    float chosen = fontSize;
+    std::vector<TextRun> wrapped;
+    if (!bestFit) {
+        wrapped = wrapAt(fontSize);
+    } else {
+        // The largest whole size whose wrapped lines fit the box; the smallest allowed when none does.
+        for (float s = std::floor(bestFitMaxSize);; s -= 1) {
+            wrapped = wrapAt(s);
+            const Vec2 m = renderer.measureText(font, s, wrapped);
+            chosen = s;
+            if ((m.x <= size.x && m.y <= size.y) || s - 1 < bestFitMinSize) break;
+        }
+    }
+    last = {r,      wrapped, font, size.x, size.y, fontSize, bestFitMaxSize, bestFitMinSize,
+            chosen, bestFit, true};
+    r = std::move(wrapped);
+    return chosen;
 }
 
 bool Text::baseCommand(DrawCommand& cmd, float& scale) const {
@@ -73,7 +126,8 @@ void Text::emit(std::vector<DrawCommand>& out) const {
     DrawCommand cmd;
     float scale = 1;
     if (!baseCommand(cmd, scale)) return;
-    sizeCommand(cmd.text, drawnSize(), scale);
+    const float fitted = wrap ? layout(cmd.text.runs) : drawnSize();
+    sizeCommand(cmd.text, fitted, scale);
     out.push_back(std::move(cmd));
 }
 

@@ -16,6 +16,7 @@ class Text : public Graphic {
     float bestFitMaxSize = 32;
     float bestFitMinSize = 10;
     bool rich = false; // honour "<b>" runs
+    bool wrap = false; // break lines at the box's width (before best fit shrinks the text)
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
 
@@ -23,6 +24,8 @@ class Text : public Graphic {
     std::vector<TextRun> runs() const;
     // The size drawn: fontSize, or the best fit within the box.
     float drawnSize() const;
+    // The runs as drawn: with the line breaks that wrapping puts in.
+    std::vector<TextRun> drawnRuns() const;
 
   protected:
     // This text's command with its box, runs, font, colour and alignment; false when nothing shows.
@@ -30,6 +33,19 @@ class Text : public Graphic {
     bool baseCommand(DrawCommand& cmd, float& scale) const;
     // Sets the drawn size of a base command and its squeeze when the box is turned or scaled unevenly.
     void sizeCommand(DrawText& d, float fittedSize, float scale) const;
+
+  private:
+    // Wraps and fits `runs` in place and returns the size; the last answer is kept, since texts change
+    // far less often than they are drawn.
+    float layout(std::vector<TextRun>& runs) const;
+    struct Layout {
+        std::vector<TextRun> in, out;
+        std::string font;
+        float width = 0, height = 0, fontSize = 0, maxSize = 0, minSize = 0, size = 0;
+        bool bestFit = false;
+        bool valid = false;
+    };
+    mutable Layout layout_;
 };
 
 // Splits rich text into runs: "<b>" starts bold, "</b>" ends it; other tags stay literal.

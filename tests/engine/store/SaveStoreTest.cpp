@@ -335,3 +335,31 @@ TEST_F(SaveStoreTest, MissingFolderIsCreated) {
 
 } // namespace
 } // namespace mk
+
+namespace mk {
+namespace {
+
+TEST_F(SaveStoreTest, ABatchSavesItsWritesTogetherWhenTheLastBatchEnds) {
+    store.start(config());
+    {
+        const SaveStore::Batch outer(store);
+        store.writeInt("Level", 0);
+        store.writeString("Relic_0", "4");
+        {
+            const SaveStore::Batch inner(store);
+            store.writeInt("Gold", 0);
+        }
+        EXPECT_EQ(fileText(), emptyText) << "nothing reaches the file while a batch is open";
+        EXPECT_TRUE(store.hasUnsavedChanges());
+        EXPECT_EQ(store.readString("Relic_0", ""), "4") << "reads see the writes at once";
+    }
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(fileText(),
+              R"({"StringData":[{"Key":"Relic_0","Value":"4"}],"IntData":[{"Key":"Level","Value":0},)"
+              R"({"Key":"Gold","Value":0}],"FloatData":[],"BoolData":[]})");
+    store.writeInt("Gold", 3); // after the batch every write saves again
+    EXPECT_NE(fileText().find(R"({"Key":"Gold","Value":3})"), std::string::npos);
+}
+
+} // namespace
+} // namespace mk
