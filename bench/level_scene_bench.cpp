@@ -79,8 +79,7 @@ void BM_LevelSceneLoadToFirstFrameCold(benchmark::State& state) {
         host.recordDraw = false;
         Engine engine(host);
         registerGameScenes(engine);
-        engine.loadSceneNow(scenes::kMainMenu);
-        writeRun(0);
+        writeRun(0); // the level as the first scene goes on with this run
         const auto begin = Clock::now();
         engine.loadSceneNow(scenes::kLevel);
         host.step(engine);

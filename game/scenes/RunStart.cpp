@@ -3,41 +3,15 @@
 #include "engine/platform/Log.h"
 #include "engine/store/SaveStore.h"
 #include "game/level/HeroEnums.h"
-#include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
 #include <cstdlib>
 #include <string>
 
 namespace mk {
 
-void writeRunStartKeys(int relicType, std::time_t now) {
-    SaveStore& store = SaveStore::shared();
-    store.writeInt(keys::VampireBiteCount, 1);
-    store.writeInt(keys::RelicCount, 1);
-    store.writeInt(keys::FirstTime, 0);
-    store.writeString(keys::relicSlot(0), std::to_string(relicType));
-    store.writeString(keys::TrovPlayedTime, MoveByFinger::RunStartTimeText(now));
-    store.writeInt(keys::TrovPlayedCard, 0);
-    store.writeInt(keys::TrovDamageDone, 0);
-    store.writeInt(keys::TrovKilledEnemy, 0);
-    store.writeInt(keys::TrovFoodEaten, 0);
-    store.writeInt(keys::TrovDestroyCard, 0);
-    store.writeInt(keys::Level, 0);
-    store.writeInt(keys::Gold, 0);
-    store.writeInt(keys::AchiveRun5Negative, 0);
-    store.writeInt(keys::AchiveWithoutBossDamage, 0);
-    store.writeInt(keys::AchiveWithoutSkill, 0);
-    store.writeInt(keys::AchiveWithoutSpells, 0);
-    store.writeInt(keys::AchiveWithoutHeal, 0);
-    store.writeInt(keys::AchiveWithoutArmor, 0);
-    store.writeInt(keys::CountPlayCard, 0);
-}
-
 void writeNewRun(int heroType, int relicType, std::time_t now) {
-    SaveStore& store = SaveStore::shared();
-    for (int type = 0; type < keys::RelicCounterCount; ++type)
-        store.writeInt(keys::relicCountPlayCard(type), 0);
-    store.writeInt(keys::Hero, heroType);
+    clearRelicCounters();
+    SaveStore::shared().writeInt(keys::Hero, heroType);
     writeRunStartKeys(relicType, now);
 }
 

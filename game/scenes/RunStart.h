@@ -3,15 +3,11 @@
 // menu and the relic choice: `murkhold --scene 1` begins the level on a new knight run when the save
 // holds no run to go on with (or MURKHOLD_NEW_RUN=1 asks for one), and otherwise goes on with the
 // stored run from its floor.
+#include "game/menu/RunKeys.h"
 #include <ctime>
 #include <string_view>
 
 namespace mk {
-
-// The keys a new run begins with, in the order the relic choice writes them: the bite strength, one
-// relic slot holding `relicType`, the first-floor marker, the start time, the run statistics, the floor,
-// the gold, the achievement conditions and the play count.
-void writeRunStartKeys(int relicType, std::time_t now);
 
 // What the main menu and the hero choice do before a run begins (the per-relic counters cleared and
 // the hero stored), then the run start itself.

@@ -1,0 +1,150 @@
+#pragma once
+// Scene 0 as the game builds it, on the headless host with the real content: a fresh data folder
+// the scene's own store set-up opens, a seeded generator, pointer clicks on the menu's controls and
+// the save file read back from the disk.
+#include "backends/headless/HeadlessHost.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/store/SaveData.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/Scramble.h"
+#include "engine/store/StoreTestSupport.h"
+#include "engine/text/LocalizationTable.h"
+#include "engine/ui/PictureCatalog.h"
+#include "engine/ui/Text.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/SelectRelic.h"
+#include "game/menu/Settings.h"
+#include "game/scenes/GameScenes.h"
+#include "game/support/ProgramSettings.h"
+#include "game/support/SaveStoreSetup.h"
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <utf8.h>
+
+namespace mk::test {
+
+class MenuSceneTest : public ::testing::Test {
+  protected:
+    MenuSceneTest() : previousFolder(ProgramSettings::shared().dataFolder) {
+        ProgramSettings::shared().dataFolder = folder.path();
+        SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
+        Random::shared().seed(4242);
+        registerGameScenes(engine);
+    }
+    ~MenuSceneTest() override {
+        ProgramSettings::shared().dataFolder = previousFolder;
+        PictureCatalog::shared() = previousPictures;
+        localization().setCurrentLanguage("English");
+    }
+
+    static SaveStore& store() { return SaveStore::shared(); }
+
+    // Builds scene 0 through the engine, finds its components and runs its first frame.
+    void loadMenu() {
+        engine.loadSceneNow(scenes::kMainMenu);
+        findComponents();
+        host.step(engine);
+    }
+    void findComponents() {
+        SceneObject* menuObject = engine.find("MainMenu");
+        SceneObject* settingsObject = engine.find("Settings");
+        ASSERT_NE(menuObject, nullptr);
+        ASSERT_NE(settingsObject, nullptr);
+        menu = menuObject->getComponent<MainMenu>();
+        settings = settingsObject->getComponent<Settings>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(settings, nullptr);
+        relic = menu->windowRelic->getComponent<SelectRelic>();
+        ASSERT_NE(relic, nullptr);
+    }
+
+    // Where an object's centre lies on the screen (the headless window is the canvas).
+    static Vec2 onScreen(const SceneObject& object) {
+        const Vec3 at = object.position();
+        return Engine::worldToCanvas({at.x, at.y});
+    }
+    // A press and release of the pointer over the object, a frame each, as a player's click.
+    void click(const SceneObject& object) {
+        const Vec2 at = onScreen(object);
+        host.movePointer(at);
+        host.step(engine);
+        host.pressPointer(at);
+        host.step(engine);
+        host.releasePointer(at);
+        host.step(engine);
+    }
+    void click(const Ref<SceneObject>& object) {
+        ASSERT_TRUE(object);
+        click(*object);
+    }
+    // The control of that name inside a window.
+    SceneObject& control(const Ref<SceneObject>& window, const std::string& name) {
+        SceneObject* found = window ? window->findChild(name) : nullptr;
+        if (!found) {
+            ADD_FAILURE() << "no control " << name;
+            static SceneObject none("none");
+            return none;
+        }
+        return *found;
+    }
+    void clickIn(const Ref<SceneObject>& window, const std::string& name) { click(control(window, name)); }
+
+    // Sounds played since the last clear, by clip name.
+    int soundsNamed(const std::string& clipName) const {
+        int count = 0;
+        for (const PlayedSound& s : host.sounds())
+            if (s.clip == clipName) ++count;
+        return count;
+    }
+
+    static std::string localized(const std::string& key) {
+        auto text = localization().lookup(key);
+        return text ? replaceLineBreaks(*text) : key;
+    }
+    static std::string textIn(const std::string& language, const std::string& key) {
+        const LocalizationTable::Texts* texts = localization().texts(language);
+        if (!texts) return key;
+        auto it = texts->find(key);
+        return it == texts->end() ? key : it->second;
+    }
+
+    // The save file as it lies on the disk, unscrambled and parsed.
+    SaveData savedFile() const {
+        SaveData data;
+        const std::string bytes = readBytes(store().config().fullPath());
+        const std::string& key = ProgramSettings::shared().scrambleKey;
+        std::u16string units;
+        utf8::utf8to16(key.begin(), key.end(), std::back_inserter(units));
+        const auto text = unscrambleText(bytes, units);
+        if (!text) {
+            ADD_FAILURE() << "the save file does not unscramble";
+            return data;
+        }
+        std::string error;
+        if (!parseSaveText(*text, data, error)) ADD_FAILURE() << "the save file does not parse: " << error;
+        return data;
+    }
+    static std::optional<int> intIn(const SaveData& data, std::string_view key) {
+        for (const auto& e : data.ints)
+            if (e.key == key) return e.value;
+        return std::nullopt;
+    }
+    static std::optional<std::string> stringIn(const SaveData& data, std::string_view key) {
+        for (const auto& e : data.strings)
+            if (e.key == key) return e.value;
+        return std::nullopt;
+    }
+
+    std::filesystem::path previousFolder;
+    PictureCatalog previousPictures = PictureCatalog::shared();
+    TempFolder folder;
+    HeadlessHost host{folder.path()};
+    Engine engine{host};
+    MainMenu* menu = nullptr;
+    Settings* settings = nullptr;
+    SelectRelic* relic = nullptr;
+};
+
+} // namespace mk::test
