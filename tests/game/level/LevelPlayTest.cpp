@@ -2,6 +2,7 @@
 // level scene, then the hero's stats, the cards and the saved keys read back.
 #include "LevelFixture.h"
 #include "game/level/Relic.h"
+#include <cmath>
 
 namespace mk::test {
 namespace {
@@ -355,6 +356,70 @@ TEST_F(LevelPlayTest, EveryRelicOfTheBarCountsAPlay) {
         }
         ++i;
     }
+}
+
+// ---- each hero's armor rule ----
+
+struct ArmorRuleCase {
+    const char* name;
+    HeroType hero;
+    int armorBefore;
+    bool tripled; // the play that brings the count to fifteen, with the triple relic
+    int (*expected)(int armorBefore, int value);
+};
+
+class ArmorRule : public LevelFixture, public ::testing::WithParamInterface<ArmorRuleCase> {};
+
+TEST_P(ArmorRule, TheArmorCardLandsByTheHerosRule) {
+    const ArmorRuleCase& c = GetParam();
+    RunSetup run;
+    run.hero = c.hero;
+    run.relics = {17};
+    run.stats.push_back({keys::CurArmor, c.armorBefore});
+    run.hand = {{CardType::armor, 1, 0}};
+    play(run);
+    if (c.tripled) save(keys::CountPlayCard, 14);
+    Card* card = handCard(0);
+    ASSERT_NE(card, nullptr);
+    const int value = card->value;
+    tap(*card);
+    seconds(0.7);
+    EXPECT_EQ(hero->curArmor, c.expected(c.armorBefore, value)) << "card of " << value;
+}
+
+int halfAwayFromZero(double v) {
+    return int(std::lround(v));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelPlay, ArmorRule,
+    ::testing::Values(
+        ArmorRuleCase{"KnightOnArmorTakesHalf", HeroType::knight, 2, false,
+                      [](int a, int v) { return a + halfAwayFromZero(v * 0.5); }},
+        ArmorRuleCase{"KnightOnArmorTripledTakesOneAndAHalf", HeroType::knight, 2, true,
+                      [](int a, int v) { return a + halfAwayFromZero(v * 1.5); }},
+        ArmorRuleCase{"KnightBareTripled", HeroType::knight, 0, true, [](int, int v) { return 3 * v; }},
+        ArmorRuleCase{"VampireReplaces", HeroType::vampire, 5, false, [](int, int v) { return v; }},
+        ArmorRuleCase{"VampireReplacesTripled", HeroType::vampire, 5, true, [](int, int v) { return 3 * v; }},
+        ArmorRuleCase{"MageIsNeverTripled", HeroType::mage, 0, true, [](int, int v) { return v; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelPlayTest, ACounterstrikeCanKillTheHeroBeforeTheWeaponLands) {
+    RunSetup run;
+    run.stats.push_back({keys::CurLife, 1});
+    run.hand = {{CardType::weapon, 2, 2, "woodClub"}};
+    play(run);
+    Card* weapon = handCard(0);
+    const Ref<Card> enemy = plainEnemy(*this, 1, 0);
+    ASSERT_TRUE(weapon && enemy);
+    open(*enemy);
+    enemy->enemyType = EnemyType::counterstrike;
+    const int killed = saved(keys::TrovKilledEnemy);
+    drag(*weapon, enemy->object());
+    seconds(2);
+    EXPECT_TRUE(hero->isDeath);
+    EXPECT_EQ(saved(keys::TrovKilledEnemy), killed + 1) << "the strike still lands after the hero fell";
+    EXPECT_FALSE(services->isCanMove()) << "a dead hero's play stays blocked";
 }
 
 // ---- refusals ----
