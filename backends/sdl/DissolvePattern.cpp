@@ -2,6 +2,7 @@
 #include "engine/platform/Log.h"
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace mk::sdl {
 namespace {
 
-constexpr int kSize = 256; // pattern texels; stretched over the veil with smooth filtering
+constexpr int kSize = DissolvePattern::kSize;
 
 float smooth(float t) {
     return t * t * (3 - 2 * t);
@@ -62,38 +63,84 @@ DissolvePattern::~DissolvePattern() {
 }
 
 void DissolvePattern::drop() {
-    for (SDL_Texture*& t : masks_) {
-        if (t) SDL_DestroyTexture(t);
-        t = nullptr;
-    }
+    if (mask_) SDL_DestroyTexture(mask_);
+    mask_ = nullptr;
+    step_ = -1;
+    size_[0] = size_[1] = 0;
     failed_ = false;
 }
 
 SDL_Texture* DissolvePattern::mask(float dissolve) {
+    return make(dissolve, kSize, kSize, false);
+}
+
+SDL_Texture* DissolvePattern::maskFor(float dissolve, int width, int height) {
+    return make(dissolve, std::clamp(width, 1, kLargestMask), std::clamp(height, 1, kLargestMask), true);
+}
+
+void DissolvePattern::sample(int width, int height, bool part) {
+    // Each texel takes the noise at its place, smoothly between the noise's own texels; a veil's
+    // longer side spans the whole pattern, the shorter a part of it.
+    const auto& field = noise();
+    const float span = part ? float(std::max(width, height)) : 0;
+    const float sx = part ? kSize / span : float(kSize) / float(width);
+    const float sy = part ? kSize / span : float(kSize) / float(height);
+    levels_.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const float fy = std::clamp((float(y) + 0.5f) * sy - 0.5f, 0.0f, float(kSize - 1));
+        const int y0 = int(fy), y1 = std::min(y0 + 1, kSize - 1);
+        const float ty = fy - float(y0);
+        for (int x = 0; x < width; ++x) {
+            const float fx = std::clamp((float(x) + 0.5f) * sx - 0.5f, 0.0f, float(kSize - 1));
+            const int x0 = int(fx), x1 = std::min(x0 + 1, kSize - 1);
+            const float tx = fx - float(x0);
+            auto at = [&](int i, int j) { return field[size_t(j * kSize + i)]; };
+            const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * tx;
+            const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * tx;
+            levels_[size_t(y) * size_t(width) + size_t(x)] =
+                uint16_t(std::lround((top + (bottom - top) * ty) * 65535));
+        }
+    }
+}
+
+SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool part) {
     if (failed_) return nullptr;
     const int step = int(std::lround(std::clamp(dissolve, 0.0f, 1.0f) * kSteps));
-    if (SDL_Texture* t = masks_[size_t(step)]) return t;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (!texture) {
-        logWarning(std::string("no dissolve pattern (") + SDL_GetError() + "); veils only fade");
-        failed_ = true;
-        return nullptr;
+    const bool sameSize = mask_ && size_[0] == width && size_[1] == height && part_ == part;
+    if (sameSize && step == step_) return mask_;
+    if (!sameSize) {
+        if (mask_) SDL_DestroyTexture(mask_);
+        mask_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!mask_) {
+            logWarning(std::string("no dissolve pattern (") + SDL_GetError() + "); veils only fade");
+            failed_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(mask_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(mask_, SDL_ScaleModeLinear);
+        size_[0] = width;
+        size_[1] = height;
+        part_ = part;
+        sample(width, height, part);
     }
     // The threshold runs a little past both ends so step 0 is whole and the last step is gone.
     constexpr float kEdge = 0.07f;
     const float threshold = -kEdge + float(step) / kSteps * (1 + 2 * kEdge);
-    std::vector<uint32_t> pixels(size_t(kSize * kSize));
-    const auto& field = noise();
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const float t = std::clamp((field[i] - threshold) / (2 * kEdge) + 0.5f, 0.0f, 1.0f);
-        pixels[i] = (uint32_t(std::lround(smooth(t) * 255)) << 24) | 0xffffffu;
+    std::array<uint32_t, 1024> alphaOf{}; // by the noise level's top ten bits
+    for (size_t i = 0; i < alphaOf.size(); ++i) {
+        const float level = (float(i) + 0.5f) / float(alphaOf.size());
+        const float t = std::clamp((level - threshold) / (2 * kEdge) + 0.5f, 0.0f, 1.0f);
+        alphaOf[i] = (uint32_t(std::lround(smooth(t) * 255)) << 24) | 0xffffffu;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kSize * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    masks_[size_t(step)] = texture;
-    return texture;
+    std::vector<uint32_t> pixels(levels_.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = alphaOf[levels_[i] >> 6];
+    // A veil drawn earlier in the frame at another step keeps its look: SDL draws what it has queued
+    // with the mask before the mask changes.
+    SDL_UpdateTexture(mask_, nullptr, pixels.data(), width * 4);
+    step_ = step;
+    return mask_;
 }
 
 } // namespace mk::sdl

@@ -1,7 +1,10 @@
 #pragma once
-// The pattern a dissolving veil is cut by: a soft noise, made once, with one mask texture per
-// dissolve step (made when first needed). Opaque where the noise is above the step's threshold.
-#include <array>
+// The pattern a dissolving veil is cut by: a soft noise, made once, and one mask texture filled
+// again for each dissolve step drawn. Opaque where the noise is above the step's threshold.
+// A renderer that stretches textures slowly (SDL's software one) takes the mask at the veil's own
+// size in pixels, so drawing it is a plain copy.
+#include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,16 +18,28 @@ class DissolvePattern {
     DissolvePattern(const DissolvePattern&) = delete;
     DissolvePattern& operator=(const DissolvePattern&) = delete;
 
-    // The mask for a dissolve amount 0..1; nullptr when it cannot be made (the veil then only fades).
+    // The mask for a dissolve amount 0..1 over the whole pattern (kSize texels square), stretched
+    // when drawn; nullptr when it cannot be made (the veil then only fades).
     SDL_Texture* mask(float dissolve);
+    // The mask for a veil of width x height pixels, a texel per pixel.
+    SDL_Texture* maskFor(float dissolve, int width, int height);
     // Frees the textures (after the renderer lost them).
     void drop();
 
     static constexpr int kSteps = 32;
+    static constexpr int kSize = 256; // pattern texels; stretched over the veil with smooth filtering
+    static constexpr int kLargestMask = 8192;
 
   private:
+    SDL_Texture* make(float dissolve, int width, int height, bool part);
+    void sample(int width, int height, bool part); // fills levels_ for a mask of that size
+
     SDL_Renderer* renderer_;
-    std::array<SDL_Texture*, kSteps + 1> masks_{};
+    SDL_Texture* mask_ = nullptr;
+    int step_ = -1; // the step the mask holds
+    int size_[2] = {0, 0};
+    bool part_ = false;
+    std::vector<uint16_t> levels_; // the noise at each texel of the mask, 0..65535
     bool failed_ = false;
 };
 

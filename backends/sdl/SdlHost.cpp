@@ -102,7 +102,11 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config) {
     parts->audio = std::make_unique<sdl::SdlAudio>();
     Parts* p = parts.get();
     parts->input = std::make_unique<sdl::SdlInput>(
-        *parts->window, [p] { p->platform->quit(); }, [p] { p->renderer->texturesLost(); });
+        *parts->window, [p] { p->platform->quit(); }, [p] { p->renderer->texturesLost(); },
+        [p](bool newMode) {
+            p->renderer->windowChanged();
+            if (newMode) p->window->pacer().reprobe(p->window->refreshRate());
+        });
     parts->platform = std::make_unique<sdl::SdlPlatform>(*parts->window, *parts->input, *parts->renderer,
                                                          config.contentDir, config.assetDir);
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(parts)));

@@ -65,8 +65,10 @@ InputEvent event(InputEvent::Kind kind) {
 
 } // namespace
 
-SdlInput::SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost)
-    : window_(window), onQuit_(std::move(onQuit)), onTexturesLost_(std::move(onTexturesLost)) {}
+SdlInput::SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost,
+                   std::function<void(bool)> onWindowChanged)
+    : window_(window), onQuit_(std::move(onQuit)), onTexturesLost_(std::move(onTexturesLost)),
+      onWindowChanged_(std::move(onWindowChanged)) {}
 
 SdlInput::~SdlInput() {
     for (auto& [instance, pad] : pads_)
@@ -137,6 +139,26 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         break;
     case SDL_RENDER_DEVICE_RESET:
         if (onTexturesLost_) onTexturesLost_();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        if (onWindowChanged_) onWindowChanged_(false);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+            if (onWindowChanged_) onWindowChanged_(true);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (onWindowChanged_) onWindowChanged_(false);
+            break;
+        default:
+            break;
+        }
         break;
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break; // touches come as touch events

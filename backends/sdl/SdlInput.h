@@ -16,8 +16,11 @@ class SdlWindow;
 
 class SdlInput final : public InputSource {
   public:
-    // `onQuit` runs when the window is closed; `onTexturesLost` when the renderer lost its textures.
-    SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost);
+    // `onQuit` runs when the window is closed; `onTexturesLost` when the renderer lost its textures;
+    // `onWindowChanged` when the window's picture must be drawn again (true: it may also have moved
+    // to another display or mode).
+    SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost,
+             std::function<void(bool)> onWindowChanged);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -40,6 +43,7 @@ class SdlInput final : public InputSource {
 
     SdlWindow& window_;
     std::function<void()> onQuit_, onTexturesLost_;
+    std::function<void(bool)> onWindowChanged_;
     std::map<int, Pad> pads_;        // by joystick instance
     std::map<int64_t, int> fingers_; // SDL finger -> small touch number
 };

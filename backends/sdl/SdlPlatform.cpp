@@ -115,16 +115,7 @@ double SdlPlatform::realTime() const {
 }
 
 void SdlPlatform::waitForFrame(int targetFps) {
-    const double now = realTime();
-    if (targetFps <= 0) {
-        nextFrame_ = now;
-        return;
-    }
-    const double budget = 1.0 / targetFps;
-    nextFrame_ += budget;
-    // Far behind (a long load, a paused window): start counting again rather than rushing frames.
-    if (nextFrame_ < now - budget) nextFrame_ = now;
-    const double wait = nextFrame_ - now;
+    const double wait = window_.pacer().delay(realTime(), targetFps);
     if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
 }
 

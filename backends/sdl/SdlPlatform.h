@@ -41,7 +41,6 @@ class SdlPlatform final : public Platform {
     std::filesystem::path contentDir_, assetDir_;
     bool quitRequested_ = false;
     uint64_t start_ = 0;
-    double nextFrame_ = 0; // realTime at which the next frame is due
 };
 
 } // namespace mk::sdl

@@ -2,7 +2,9 @@
 #include "backends/sdl/SdlWindow.h"
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace mk::sdl {
 namespace {
@@ -58,27 +60,118 @@ void tint(SDL_Texture* texture, Color color, float alpha) {
     SDL_SetTextureAlphaMod(texture, byte(color.a * alpha));
 }
 
+// An opaque plain rectangle over the whole canvas: nothing drawn before it can be seen.
+bool coversCanvas(const DrawCommand& command) {
+    if (command.kind != DrawCommand::Kind::Image) return false;
+    const DrawImage& image = command.image;
+    if (!image.picture.empty() || image.cornerRadius > 0 || image.border > 0 || image.dissolve > 0 ||
+        image.color.a < 1 || (image.fill != FillMethod::None && image.fillAmount < 1))
+        return false;
+    if (!isDrawable(image.quad) || !isUpright(image.quad.angle)) return false;
+    constexpr float kSlack = 0.01f;
+    const Vec2 c = image.quad.centre, half{std::abs(image.quad.size.x) / 2, std::abs(image.quad.size.y) / 2};
+    return c.x - half.x <= kSlack && c.x + half.x >= kCanvasWidth - kSlack && c.y - half.y <= kSlack &&
+           c.y + half.y >= kCanvasHeight - kSlack;
+}
+
+int toPixel(float v) {
+    return int(std::lround(v));
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir)
     : window_(window), pictures_(window.renderer(), assetDir), texts_(window.renderer(), fonts_),
-      dissolve_(window.renderer()) {}
+      dissolve_(window.renderer()), shapes_(window.renderer()) {
+    SDL_RendererInfo info{};
+    stretchIsSlow_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && info.name &&
+                     std::string_view(info.name) == "software";
+}
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
+    const Vec2 size = window_.drawableSize();
+    if (size.x < 1 || size.y < 1) { // minimised: nothing to show until the window comes back
+        stale_ = true;
+        window_.skipPresent();
+        return;
+    }
+    if (!stale_ && size == shownSize_ && clear == shownClear_ && commands == shown_) {
+        window_.skipPresent();
+        return;
+    }
     ++frame_;
-    window_.beginCanvas(clear);
-    for (const DrawCommand& command : commands) {
+    shown_ = commands;
+    shownClear_ = clear;
+    shownSize_ = size;
+    stale_ = false;
+    const float scale = std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
+    view_ = {scale,
+             {(size.x - kCanvasWidth * scale) / 2, (size.y - kCanvasHeight * scale) / 2},
+             int(size.x),
+             int(size.y)};
+    box_[0] = toPixel(view_.offset.x);
+    box_[1] = toPixel(view_.offset.y);
+    box_[2] = toPixel(kCanvasWidth * scale);
+    box_[3] = toPixel(kCanvasHeight * scale);
+    letterboxed_ = box_[0] > 0 || box_[1] > 0 || box_[2] < view_.width || box_[3] < view_.height;
+    render(shown_, clear);
+    window_.present();
+    ++shownFrames_;
+    texts_.endFrame(frame_);
+    if (frame_ % kSweepEvery == 0) {
+        pictures_.releaseUnusedSince(frame_ - kSweepEvery);
+        texts_.releaseUnusedSince(frame_ - kSweepEvery);
+        shapes_.releaseUnusedSince(frame_ - kSweepEvery);
+    }
+}
+
+void SdlRenderer::render(const std::vector<DrawCommand>& commands, Color clear) {
+    SDL_Renderer* r = window_.renderer();
+    // The last opaque rectangle over the whole canvas stands in for the clear colour.
+    size_t first = 0;
+    for (size_t i = commands.size(); i-- > 0;)
+        if (coversCanvas(commands[i])) {
+            first = i + 1;
+            clear = commands[i].image.color;
+            break;
+        }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (letterboxed_) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        const SDL_Rect box{box_[0], box_[1], box_[2], box_[3]};
+        SDL_SetRenderDrawColor(r, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+        SDL_RenderFillRect(r, &box);
+    } else {
+        SDL_SetRenderDrawColor(r, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+        SDL_RenderClear(r);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    setClip(nullptr);
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (command.kind == DrawCommand::Kind::Image)
             drawImage(command.image);
         else
             drawText(command.text);
     }
-    window_.present();
-    texts_.endFrame(frame_);
-    if (frame_ % kSweepEvery == 0) {
-        pictures_.releaseUnusedSince(frame_ - kSweepEvery);
-        texts_.releaseUnusedSince(frame_ - kSweepEvery);
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool SdlRenderer::setClip(const int* box) {
+    SDL_Rect clip{box_[0], box_[1], box_[2], box_[3]};
+    if (box) {
+        const SDL_Rect want{box[0], box[1], box[2], box[3]};
+        if (!letterboxed_) clip = {0, 0, view_.width, view_.height};
+        // An empty clip would switch clipping off in SDL: nothing of the shape shows.
+        if (!SDL_IntersectRect(&want, &clip, &clip)) return false;
+    } else if (!letterboxed_) {
+        SDL_RenderSetClipRect(window_.renderer(), nullptr);
+        return true;
     }
+    SDL_RenderSetClipRect(window_.renderer(), &clip);
+    return true;
 }
 
 void SdlRenderer::drawImage(const DrawImage& image) {
@@ -87,11 +180,25 @@ void SdlRenderer::drawImage(const DrawImage& image) {
         drawPicture(image);
         return;
     }
-    SDL_Texture* pattern = image.dissolve > 0 ? dissolve_.mask(image.dissolve) : nullptr;
-    const bool plain =
-        image.cornerRadius <= 0 && image.border <= 0 && image.dissolve <= 0 && isUpright(image.quad.angle);
-    if (!plain) {
-        drawShape(image, pattern);
+    if (image.fill != FillMethod::None && image.fillAmount <= 0) return;
+    const bool upright = isUpright(image.quad.angle);
+    const bool cut = image.fill != FillMethod::None && image.fillAmount < 1;
+    const bool rounded = image.cornerRadius > 0 || image.border > 0;
+    if (image.dissolve > 0) {
+        if (upright && !rounded && !cut)
+            drawVeil(image);
+        else
+            drawTriangles(image, dissolve_.mask(image.dissolve));
+        return;
+    }
+    if (rounded) {
+        if (upright ? drawPanel(image) : (!cut && drawTurnedPanel(image))) return;
+        drawTriangles(image, nullptr);
+        return;
+    }
+    if (!upright) {
+        if (!cut && drawTurnedPanel(image)) return;
+        drawTriangles(image, nullptr);
         return;
     }
     // An upright plain rectangle: the cheap way, with the fill cut applied to the rectangle.
@@ -108,12 +215,153 @@ void SdlRenderer::drawImage(const DrawImage& image) {
         rect.h = h;
     }
     if (rect.w <= 0 || rect.h <= 0) return;
+    const Vec2 at = view_.at({rect.x, rect.y});
+    rect = {at.x, at.y, rect.w * view_.scale, rect.h * view_.scale};
     const Color c = image.color;
     SDL_SetRenderDrawColor(window_.renderer(), byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     SDL_RenderFillRectF(window_.renderer(), &rect);
 }
 
-void SdlRenderer::drawShape(const DrawImage& image, SDL_Texture* pattern) {
+namespace {
+
+// A shape's corner radius and border in output pixels, and whether it is a ring. `least` is the
+// shorter side on the canvas and `outLeast` in output pixels.
+struct PanelMetrics {
+    int radius = 0, border = 0, corner = 0;
+    bool ring = false;
+};
+
+PanelMetrics panelMetrics(const DrawImage& image, float scale, float outLeast) {
+    const float least = std::min(std::abs(image.quad.size.x), std::abs(image.quad.size.y));
+    PanelMetrics m;
+    m.ring = image.border > 0 && image.border < least / 2;
+    const int half = int(outLeast / 2);
+    if (m.ring) {
+        m.border = std::max(1, toPixel(image.border * scale));
+        if (2 * m.border >= int(outLeast)) m.ring = false;
+    }
+    if (!m.ring) m.border = 0;
+    m.radius = std::clamp(toPixel(std::min(image.cornerRadius, least / 2) * scale), 0, half);
+    m.corner = std::min(ShapeTextures::cornerOf(m.radius, m.border), half);
+    return m;
+}
+
+} // namespace
+
+bool SdlRenderer::drawPanel(const DrawImage& image) {
+    SDL_Renderer* r = window_.renderer();
+    const Quad q = view_.quad(image.quad);
+    const float w = std::abs(q.size.x), h = std::abs(q.size.y);
+    const int x0 = toPixel(q.centre.x - w / 2), x1 = toPixel(q.centre.x + w / 2);
+    const int y0 = toPixel(q.centre.y - h / 2), y1 = toPixel(q.centre.y + h / 2);
+    const int W = x1 - x0, H = y1 - y0;
+    if (W <= 0 || H <= 0) return true;
+    const PanelMetrics m = panelMetrics(image, view_.scale, float(std::min(W, H)));
+    const int C = m.corner, B = m.border;
+    SDL_Texture* texture = C > 0 ? shapes_.get(m.radius, B, frame_) : nullptr;
+    if (C > 0 && !texture) return false;
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    const bool cut = image.fill != FillMethod::None && amount < 1;
+    if (cut) {
+        int box[4] = {x0, y0, W, H};
+        if (image.fill == FillMethod::Horizontal) {
+            box[2] = toPixel(float(W) * amount);
+            if (image.quad.size.x < 0) box[0] = x1 - box[2]; // a mirrored bar fills from its own left
+        } else {
+            box[3] = toPixel(float(H) * amount);
+            if (image.quad.size.y >= 0) box[1] = y1 - box[3]; // bars fill upwards
+        }
+        if (box[2] <= 0 || box[3] <= 0 || !setClip(box)) {
+            setClip(nullptr);
+            return true;
+        }
+    }
+    const Color c = image.color;
+    SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    if (C == 0) {
+        const SDL_Rect all{x0, y0, W, H};
+        SDL_RenderFillRect(r, &all);
+    } else {
+        tint(texture, c, 1);
+        const int side = C + 1;
+        const SDL_Rect corners[4][2] = {{{0, 0, side, side}, {x0 - 1, y0 - 1, side, side}},
+                                        {{side, 0, side, side}, {x1 - C, y0 - 1, side, side}},
+                                        {{0, side, side, side}, {x0 - 1, y1 - C, side, side}},
+                                        {{side, side, side, side}, {x1 - C, y1 - C, side, side}}};
+        for (const auto& [src, dst] : corners)
+            SDL_RenderCopy(r, texture, &src, &dst);
+        std::array<SDL_Rect, 4> parts{};
+        int n = 0;
+        auto add = [&](int x, int y, int pw, int ph) {
+            if (pw > 0 && ph > 0) parts[size_t(n++)] = {x, y, pw, ph};
+        };
+        if (m.ring) {
+            add(x0 + C, y0, W - 2 * C, B);
+            add(x0 + C, y1 - B, W - 2 * C, B);
+            add(x0, y0 + C, B, H - 2 * C);
+            add(x1 - B, y0 + C, B, H - 2 * C);
+        } else {
+            add(x0 + C, y0, W - 2 * C, C);
+            add(x0, y0 + C, W, H - 2 * C);
+            add(x0 + C, y1 - C, W - 2 * C, C);
+        }
+        if (n > 0) SDL_RenderFillRects(r, parts.data(), n);
+    }
+    if (cut) setClip(nullptr);
+    return true;
+}
+
+bool SdlRenderer::drawTurnedPanel(const DrawImage& image) {
+    const Quad q = view_.quad(image.quad);
+    const float w = std::abs(q.size.x), h = std::abs(q.size.y);
+    if (w < 0.5f || h < 0.5f) return true;
+    const PanelMetrics m = panelMetrics(image, view_.scale, std::min(w, h));
+    int size[2] = {0, 0};
+    SDL_Texture* texture = shapes_.turned(w, h, m.radius, m.border, q.angle, frame_, size);
+    if (!texture) return false;
+    const SDL_Rect dst{toPixel(q.centre.x - float(size[0]) / 2), toPixel(q.centre.y - float(size[1]) / 2),
+                       size[0], size[1]};
+    tint(texture, image.color, 1);
+    SDL_RenderCopy(window_.renderer(), texture, nullptr, &dst);
+    return true;
+}
+
+void SdlRenderer::drawVeil(const DrawImage& image) {
+    const Quad q = view_.quad(image.quad);
+    const float w = std::abs(q.size.x), h = std::abs(q.size.y);
+    if (w <= 0 || h <= 0) return;
+    const float alpha = 1 - kVeilFadeWithPattern * image.dissolve;
+    int flip = SDL_FLIP_NONE;
+    if (q.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.size.y < 0) flip |= SDL_FLIP_VERTICAL;
+    if (stretchIsSlow_) {
+        // A texel per pixel: a plain copy.
+        const SDL_Rect dst{toPixel(q.centre.x - w / 2), toPixel(q.centre.y - h / 2), toPixel(w), toPixel(h)};
+        if (SDL_Texture* pattern =
+                dst.w > 0 && dst.h > 0 ? dissolve_.maskFor(image.dissolve, dst.w, dst.h) : nullptr) {
+            tint(pattern, image.color, alpha);
+            SDL_RenderCopyEx(window_.renderer(), pattern, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            return;
+        }
+    } else if (SDL_Texture* pattern = dissolve_.mask(image.dissolve)) {
+        // The pattern keeps its proportions: the longer side spans it, the shorter a part of it.
+        const float span = std::max(w, h);
+        const SDL_Rect src{0, 0, std::max(1, toPixel(DissolvePattern::kSize * w / span)),
+                           std::max(1, toPixel(DissolvePattern::kSize * h / span))};
+        const SDL_FRect dst{q.centre.x - w / 2, q.centre.y - h / 2, w, h};
+        tint(pattern, image.color, alpha);
+        SDL_RenderCopyExF(window_.renderer(), pattern, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    // No pattern: the veil only fades.
+    const SDL_FRect dst{q.centre.x - w / 2, q.centre.y - h / 2, w, h};
+    const Color c = image.color;
+    SDL_SetRenderDrawColor(window_.renderer(), byte(c.r), byte(c.g), byte(c.b),
+                           byte(c.a * (1 - image.dissolve)));
+    SDL_RenderFillRectF(window_.renderer(), &dst);
+}
+
+void SdlRenderer::drawTriangles(const DrawImage& image, SDL_Texture* pattern) {
     shape_.clear();
     buildShape(image, kFeather, shape_);
     if (shape_.empty()) return;
@@ -124,13 +372,15 @@ void SdlRenderer::drawShape(const DrawImage& image, SDL_Texture* pattern) {
     const Uint8 r = byte(image.color.r), g = byte(image.color.g), b = byte(image.color.b);
     for (size_t i = 0; i < shape_.size(); ++i) {
         const ShapeVertex& v = shape_[i];
-        vertices[i] = {{v.pos.x, v.pos.y}, {r, g, b, byte(alpha * v.alpha)}, {v.uv.x, v.uv.y}};
+        const Vec2 at = view_.at(v.pos);
+        vertices[i] = {{at.x, at.y}, {r, g, b, byte(alpha * v.alpha)}, {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(window_.renderer(), pattern, vertices.data(), int(vertices.size()), nullptr, 0);
 }
 
 void SdlRenderer::drawPicture(const DrawImage& image) {
-    const Vec2 size{std::abs(image.quad.size.x), std::abs(image.quad.size.y)};
+    const Quad q = view_.quad(image.quad);
+    const Vec2 size{std::abs(q.size.x), std::abs(q.size.y)};
     if (size.x <= 0 || size.y <= 0) return;
     SDL_Texture* texture = pictures_.get(image.picture, std::max(size.x, size.y), frame_);
     if (!texture) {
@@ -138,8 +388,9 @@ void SdlRenderer::drawPicture(const DrawImage& image) {
         DrawImage frame = image;
         frame.picture.clear();
         frame.cornerRadius = 0;
-        frame.border = std::max(2.0f, std::min(size.x, size.y) * 0.04f);
-        drawShape(frame, nullptr);
+        const float least = std::min(std::abs(image.quad.size.x), std::abs(image.quad.size.y));
+        frame.border = std::max(2.0f, least * 0.04f);
+        drawImage(frame);
         return;
     }
     int tw = 0, th = 0;
@@ -157,38 +408,44 @@ void SdlRenderer::drawPicture(const DrawImage& image) {
         h *= amount;
     }
     if (src.w <= 0 || src.h <= 0) return;
-    const Placement at = place(image.quad, x0, y0, w, h);
+    const Placement at = place(q, x0, y0, w, h);
     tint(texture, image.color, 1 - std::clamp(image.dissolve, 0.0f, 1.0f));
-    SDL_RenderCopyExF(window_.renderer(), texture, &src, &at.dst, image.quad.angle, &at.pivot, at.flip);
+    SDL_RenderCopyExF(window_.renderer(), texture, &src, &at.dst, q.angle, &at.pivot, at.flip);
 }
 
 void SdlRenderer::drawText(const DrawText& text) {
     if (text.color.a <= 0 || !(text.size > 0) || !std::isfinite(text.size) || text.runs.empty() ||
         !isDrawable(text.quad))
         return;
-    const int px = textPx(text.size);
+    // Glyphs are laid out at the output's own pixel size, so they stay sharp in any window.
+    const float outSize = text.size * view_.scale;
+    if (!(outSize > 0)) return;
+    const int px = textPx(outSize);
     const TextCache::Rendered rendered = texts_.get(text.font, px, text.runs, text.align, frame_);
     if (!rendered.texture) return;
     // A size between whole pixels (or past the largest) draws the nearest pixel size scaled.
-    const float scale = text.size / float(px);
-    const float w = rendered.size.x * scale * std::clamp(text.scaleX, 0.0f, 4.0f), h = rendered.size.y * scale;
+    const float scale = outSize / float(px);
+    const float w = rendered.size.x * scale * std::clamp(text.scaleX, 0.0f, 4.0f),
+                h = rendered.size.y * scale;
     if (w < 0.5f) return; // edge-on
-    const Vec2 box{std::abs(text.quad.size.x), std::abs(text.quad.size.y)};
+    const Quad q = view_.quad(text.quad);
+    const Vec2 box{std::abs(q.size.x), std::abs(q.size.y)};
     const float x0 = text.align == TextAlign::Left     ? -box.x / 2
                      : text.align == TextAlign::Center ? -w / 2
                                                        : box.x / 2 - w;
     const float y0 = text.valign == TextVAlign::Top      ? -box.y / 2
                      : text.valign == TextVAlign::Middle ? -h / 2
                                                          : box.y / 2 - h;
-    Placement at = place(text.quad, x0, y0, w, h);
-    if (isUpright(text.quad.angle) && std::abs(scale - 1) < 1e-4f && std::abs(text.scaleX - 1) < 1e-4f) {
-        // Whole canvas pixels keep upright glyphs sharp.
+    Placement at = place(q, x0, y0, w, h);
+    if (isUpright(q.angle) && std::abs(text.scaleX - 1) < 1e-4f) {
+        // Whole output pixels keep upright glyphs sharp.
         at.dst.x = std::round(at.dst.x);
         at.dst.y = std::round(at.dst.y);
+        at.dst.w = std::round(at.dst.w);
+        at.dst.h = std::round(at.dst.h);
     }
     tint(rendered.texture, text.color, 1);
-    SDL_RenderCopyExF(window_.renderer(), rendered.texture, nullptr, &at.dst, text.quad.angle, &at.pivot,
-                      at.flip);
+    SDL_RenderCopyExF(window_.renderer(), rendered.texture, nullptr, &at.dst, q.angle, &at.pivot, at.flip);
 }
 
 Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {
@@ -198,20 +455,33 @@ Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::ve
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) {
-    return window_.saveCanvas(path);
+    if (!window_.beginScreenshot()) return false;
+    const View view = view_;
+    const bool letterboxed = letterboxed_;
+    view_ = {1, {0, 0}, int(kCanvasWidth), int(kCanvasHeight)};
+    letterboxed_ = false;
+    ++frame_;
+    render(shown_, shownClear_);
+    const bool ok = window_.endScreenshot(path);
+    view_ = view;
+    letterboxed_ = letterboxed;
+    stale_ = true; // the renderer drew elsewhere: the window is drawn afresh next frame
+    return ok;
 }
 
 void SdlRenderer::releaseUnusedAssets() {
     const uint64_t since = frame_ >= kRecentFrames ? frame_ - kRecentFrames + 1 : 0;
     pictures_.releaseUnusedSince(since);
     texts_.releaseUnusedSince(since);
+    shapes_.releaseUnusedSince(since);
 }
 
 void SdlRenderer::texturesLost() {
     pictures_.drop();
     texts_.drop();
     dissolve_.drop();
-    window_.recreateCanvas();
+    shapes_.drop();
+    stale_ = true;
 }
 
 } // namespace mk::sdl

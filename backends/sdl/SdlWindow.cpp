@@ -10,10 +10,6 @@
 namespace mk::sdl {
 namespace {
 
-Uint8 toByte(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 SDL_Renderer* makeRenderer(SDL_Window* window) {
     if (SDL_Renderer* r =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
@@ -67,97 +63,67 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     SDL_GetRendererInfo(renderer, &info);
     logInfo(std::string("renderer: ") + (info.name ? info.name : "?") +
             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
-    std::unique_ptr<SdlWindow> result(new SdlWindow(window, renderer));
-    result->recreateCanvas();
-    return result;
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(window, renderer, info.flags & SDL_RENDERER_PRESENTVSYNC));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), pacer_(vsync, 0) {
+    pacer_.reprobe(refreshRate());
+}
 
 SdlWindow::~SdlWindow() {
-    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (shot_) SDL_DestroyTexture(shot_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::recreateCanvas() {
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = nullptr;
-    if (SDL_RenderTargetSupported(renderer_))
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kCanvasWidth, kCanvasHeight);
-    if (canvas_) {
-        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-    } else {
-        logWarning(std::string("no canvas texture (") + SDL_GetError() +
-                   "); drawing straight to the window, "
-                   "screenshots are off");
-    }
-}
-
-SDL_FRect SdlWindow::letterbox() const {
-    const Vec2 out = drawableSize();
-    const float scale = std::max(0.0f, std::min(out.x / kCanvasWidth, out.y / kCanvasHeight));
-    return {(out.x - kCanvasWidth * scale) / 2, (out.y - kCanvasHeight * scale) / 2, kCanvasWidth * scale,
-            kCanvasHeight * scale};
-}
-
-void SdlWindow::beginCanvas(Color clear) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (canvas_) {
-        SDL_SetRenderTarget(renderer_, canvas_);
-        SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
-        SDL_RenderClear(renderer_);
-    } else {
-        // Straight to the window: black bars, then the canvas scaled into the box between them.
-        // (Not SDL's logical size, which would also rescale the mouse positions.)
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const SDL_FRect box = letterbox();
-        const float scale = box.w / kCanvasWidth;
-        if (scale > 0) {
-            SDL_RenderSetScale(renderer_, scale, scale);
-            const SDL_Rect view{int(std::lround(box.x / scale)), int(std::lround(box.y / scale)),
-                                kCanvasWidth, kCanvasHeight};
-            SDL_RenderSetViewport(renderer_, &view);
-        }
-        const SDL_Rect all{0, 0, kCanvasWidth, kCanvasHeight};
-        SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
-        SDL_RenderFillRect(renderer_, &all);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 0;
 }
 
 void SdlWindow::present() {
-    if (canvas_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const SDL_FRect box = letterbox();
-        if (box.w > 0 && box.h > 0) SDL_RenderCopyF(renderer_, canvas_, nullptr, &box);
-    }
     SDL_RenderPresent(renderer_);
+    pacer_.presented(double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()));
+    if (pacer_.takeDecision())
+        logInfo(pacer_.mode() == FramePacer::Mode::Vsync
+                    ? "frames paced by vsync"
+                    : "vsync does not wait here; frames paced by a timer");
 }
 
-bool SdlWindow::saveCanvas(const std::filesystem::path& path) {
-    if (!canvas_) {
-        logWarning("screenshot not taken: the renderer has no canvas texture");
+void SdlWindow::skipPresent() {
+    pacer_.skipped();
+}
+
+bool SdlWindow::beginScreenshot() {
+    if (shot_) SDL_DestroyTexture(shot_);
+    shot_ = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        shot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                  kCanvasHeight);
+    if (!shot_ || SDL_SetRenderTarget(renderer_, shot_) != 0) {
+        logWarning(std::string("screenshot not taken: the renderer cannot draw into a picture (") +
+                   SDL_GetError() + ")");
+        if (shot_) SDL_DestroyTexture(shot_);
+        shot_ = nullptr;
         return false;
     }
+    return true;
+}
+
+bool SdlWindow::endScreenshot(const std::filesystem::path& path) {
+    if (!shot_) return false;
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
-        logError(std::string("screenshot not taken: ") + SDL_GetError());
-        return false;
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, canvas_);
-    int status =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-    SDL_SetRenderTarget(renderer_, previous);
+    int status = -1;
+    if (shot)
+        status =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(shot_);
+    shot_ = nullptr;
     if (status == 0) {
         std::string ext = path.extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -166,7 +132,7 @@ bool SdlWindow::saveCanvas(const std::filesystem::path& path) {
         status = ext == ".png" ? IMG_SavePNG(shot, file.c_str()) : SDL_SaveBMP(shot, file.c_str());
     }
     if (status != 0) logError("screenshot not written to " + path.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
+    if (shot) SDL_FreeSurface(shot);
     return status == 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window, its SDL renderer and the 1920 x 1080 canvas texture every frame is drawn into; the
-// canvas is then letterboxed into the window, and read back for screenshots.
+// The window and its SDL renderer. Frames are drawn straight into the window at its own resolution
+// (the 1920 x 1080 canvas letterboxed into it); a canvas-sized picture is made only for screenshots.
+#include "backends/sdl/FramePacer.h"
 #include "engine/math/Vec.h"
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
 
 namespace mk::sdl {
 
@@ -28,14 +28,18 @@ class SdlWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
 
-    // Makes the canvas the drawing target and clears it to an opaque colour.
-    void beginCanvas(Color clear);
-    // Letterboxes the canvas into the window with black bars and presents it.
+    // Shows what was drawn into the window; or notes that the frame was left as it stood.
     void present();
-    // Writes the canvas as drawn last: PNG for a ".png" path, else BMP.
-    bool saveCanvas(const std::filesystem::path& path);
-    // Recreates the canvas texture after the renderer lost its textures.
-    void recreateCanvas();
+    void skipPresent();
+    // Paces the main loop: by vsync where it works, else by a timer.
+    FramePacer& pacer() { return pacer_; }
+    // Makes a 1920 x 1080 picture the drawing target; false (logged) when the renderer cannot.
+    bool beginScreenshot();
+    // Writes the picture drawn since beginScreenshot (PNG for a ".png" path, else BMP), frees it and
+    // draws into the window again.
+    bool endScreenshot(const std::filesystem::path& path);
+    // The display's refresh rate in Hz (0 when unknown), for pacing; read again after window changes.
+    int refreshRate() const;
 
     Vec2 drawableSize() const;   // pixels of the drawable area
     Vec2 pointsToPixels() const; // factor from window points (mouse events) to drawable pixels
@@ -43,11 +47,11 @@ class SdlWindow {
     void setSize(int width, int height);
 
   private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
-    SDL_FRect letterbox() const; // where the canvas goes in the window, in drawable pixels
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr; // null when the renderer has no target textures
+    SDL_Texture* shot_ = nullptr; // the screenshot being drawn
+    FramePacer pacer_;
 };
 
 } // namespace mk::sdl

@@ -19,6 +19,7 @@ struct Quad {
     Vec2 centre;
     Vec2 size;
     float angle = 0;
+    bool operator==(const Quad&) const = default;
 };
 
 enum class FillMethod { None, Horizontal, Vertical };
@@ -32,6 +33,7 @@ struct DrawImage {
     float cornerRadius = 0; // rounded corners for plain rectangles, in pixels
     float border = 0;       // > 0: draw only an outline this thick
     float dissolve = 0;     // 0 = solid; grows to 1 as a veil dissolves
+    bool operator==(const DrawImage&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -41,6 +43,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 struct TextRun {
     std::string text; // UTF-8, may contain '\n'
     bool bold = false;
+    bool operator==(const TextRun&) const = default;
 };
 
 struct DrawText {
@@ -52,12 +55,15 @@ struct DrawText {
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
     float scaleX = 1; // horizontal squeeze of the laid-out text (a card turning edge-on)
+    bool operator==(const DrawText&) const = default;
 };
 
 struct DrawCommand {
     enum class Kind { Image, Text } kind = Kind::Image;
     DrawImage image;
     DrawText text;
+    // Equal lists draw the same picture, so a host may leave an unchanged frame as it stands.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Sizes of laid-out texts, for best fit and wrapping. Apart from the renderer, so a host without a
@@ -71,6 +77,7 @@ class TextMetrics {
 
 class Renderer : public TextMetrics {
   public:
+    // Shows the frame; a host may leave the screen as it stands when nothing changed since the last.
     virtual void draw(const std::vector<DrawCommand>& commands, Color clear) = 0;
     // Writes what was drawn last to a PNG/BMP file; false when the host cannot.
     virtual bool saveScreenshot(const std::filesystem::path&) { return false; }

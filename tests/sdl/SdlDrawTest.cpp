@@ -1,0 +1,211 @@
+// The SDL host's drawing on SDL's software renderer in a 1280 x 720 window: unchanged frames are
+// left as they stand, screenshots show the last frame at the canvas's full size, and panels, frames,
+// bars and turned shapes land where the canvas puts them. Pixels are read from BMP screenshots.
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/SdlHost.h"
+#include "backends/sdl/SdlRenderer.h"
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace mk {
+namespace {
+
+// A 32-bit BMP as SDL writes it: the pixel at (x, y) from the top-left, as 0xRRGGBB.
+struct Bmp {
+    int width = 0, height = 0;
+    bool topDown = false;
+    std::vector<uint8_t> bytes;
+    uint32_t offset = 0;
+    static uint32_t u32(const uint8_t* p) {
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+    static Bmp read(const std::filesystem::path& path) {
+        Bmp b;
+        std::ifstream in(path, std::ios::binary);
+        b.bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (b.bytes.size() < 54 || b.bytes[0] != 'B' || b.bytes[1] != 'M') return b;
+        b.offset = u32(&b.bytes[10]);
+        b.width = int32_t(u32(&b.bytes[18]));
+        const int32_t h = int32_t(u32(&b.bytes[22]));
+        b.topDown = h < 0;
+        b.height = h < 0 ? -h : h;
+        return b;
+    }
+    uint32_t at(int x, int y) const {
+        const int row = topDown ? y : height - 1 - y;
+        const size_t i = offset + (size_t(row) * size_t(width) + size_t(x)) * 4;
+        return i + 3 < bytes.size() ? uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i]
+                                    : 0;
+    }
+};
+
+DrawCommand rect(Vec2 centre, Vec2 size, Color color, float angle = 0) {
+    DrawCommand c;
+    c.image.quad = {centre, size, angle};
+    c.image.color = color;
+    return c;
+}
+
+constexpr uint32_t kRed = 0xff0000, kBlue = 0x0000ff, kClear = 0x102030;
+const Color kClearColor = Color::rgb(0x10, 0x20, 0x30);
+
+class SdlDrawTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ::setenv("SDL_RENDER_DRIVER", "software", 0);
+    }
+    void SetUp() override {
+        SdlHostConfig config;
+        config.contentDir = MURKHOLD_CONTENT_DIR;
+        config.assetDir = MURKHOLD_ASSET_DIR;
+        host = SdlHost::create(config);
+        if (!host) GTEST_SKIP() << "the SDL host cannot open a window here; see the log above";
+        renderer = dynamic_cast<sdl::SdlRenderer*>(&host->renderer());
+        ASSERT_NE(renderer, nullptr);
+        shot = std::filesystem::temp_directory_path() /
+               ("murkhold-draw-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove(shot, ec);
+    }
+    Bmp screenshot() {
+        EXPECT_TRUE(renderer->saveScreenshot(shot));
+        return Bmp::read(shot);
+    }
+    std::unique_ptr<SdlHost> host;
+    sdl::SdlRenderer* renderer = nullptr;
+    std::filesystem::path shot;
+};
+
+TEST_F(SdlDrawTest, AnUnchangedFrameIsNotDrawnAgainButEveryChangeIs) {
+    std::vector<DrawCommand> list{rect({960, 540}, {400, 300}, Color::rgb(255, 0, 0))};
+    renderer->draw(list, kClearColor);
+    const uint64_t first = renderer->framesShown();
+    renderer->draw(list, kClearColor);
+    renderer->draw(list, kClearColor);
+    EXPECT_EQ(renderer->framesShown(), first);
+
+    list[0].image.quad.centre.x += 1; // the list
+    renderer->draw(list, kClearColor);
+    EXPECT_EQ(renderer->framesShown(), first + 1);
+    renderer->draw(list, Color::rgb(0, 0, 0)); // the clear colour
+    EXPECT_EQ(renderer->framesShown(), first + 2);
+    renderer->windowChanged(); // exposed or resized
+    renderer->draw(list, Color::rgb(0, 0, 0));
+    EXPECT_EQ(renderer->framesShown(), first + 3);
+    renderer->texturesLost();
+    renderer->draw(list, Color::rgb(0, 0, 0));
+    EXPECT_EQ(renderer->framesShown(), first + 4);
+    renderer->draw(list, Color::rgb(0, 0, 0));
+    EXPECT_EQ(renderer->framesShown(), first + 4);
+}
+
+TEST_F(SdlDrawTest, AScreenshotShowsTheLastFrameAtTheCanvasSize) {
+    const std::vector<DrawCommand> list{rect({480, 270}, {200, 100}, Color::rgb(255, 0, 0))};
+    renderer->draw(list, kClearColor);
+    renderer->draw(list, kClearColor); // left as it stood
+    const Bmp b = screenshot();
+    ASSERT_EQ(b.width, 1920);
+    ASSERT_EQ(b.height, 1080);
+    EXPECT_EQ(b.at(480, 270), kRed);
+    EXPECT_EQ(b.at(385, 270), kRed);
+    EXPECT_EQ(b.at(370, 270), kClear);
+    EXPECT_EQ(b.at(1500, 800), kClear);
+}
+
+TEST_F(SdlDrawTest, AnOpaqueFullCanvasPanelStandsInForWhatIsUnderIt) {
+    std::vector<DrawCommand> list{rect({100, 100}, {50, 50}, Color::rgb(255, 0, 0)),
+                                  rect({960, 540}, {1920, 1080}, Color::rgb(0, 0, 255)),
+                                  rect({300, 300}, {50, 50}, Color::rgb(255, 0, 0))};
+    renderer->draw(list, kClearColor);
+    const Bmp b = screenshot();
+    EXPECT_EQ(b.at(100, 100), kBlue); // hidden under the panel
+    EXPECT_EQ(b.at(960, 540), kBlue);
+    EXPECT_EQ(b.at(300, 300), kRed); // drawn on it
+}
+
+TEST_F(SdlDrawTest, PanelsFramesAndBarsCoverTheirShapes) {
+    DrawCommand panel = rect({400, 400}, {300, 200}, Color::rgb(255, 0, 0));
+    panel.image.cornerRadius = 40;
+    DrawCommand frame = rect({1000, 400}, {300, 200}, Color::rgb(0, 0, 255));
+    frame.image.cornerRadius = 30;
+    frame.image.border = 10;
+    DrawCommand bar = rect({1500, 400}, {100, 400}, Color::rgb(255, 0, 0));
+    bar.image.cornerRadius = 20;
+    bar.image.fill = FillMethod::Vertical;
+    bar.image.fillAmount = 0.5f;
+    DrawCommand turned = rect({600, 850}, {300, 200}, Color::rgb(0, 0, 255), 30);
+    turned.image.cornerRadius = 20;
+    renderer->draw({panel, frame, bar, turned}, kClearColor);
+    const Bmp b = screenshot();
+    // The panel: full inside and along its straight edges, clear in its cut-off corners.
+    EXPECT_EQ(b.at(400, 400), kRed);
+    EXPECT_EQ(b.at(253, 400), kRed);
+    EXPECT_EQ(b.at(400, 303), kRed);
+    EXPECT_EQ(b.at(252, 301), kClear);
+    EXPECT_EQ(b.at(240, 400), kClear);
+    // The frame: its rim drawn, its middle left clear.
+    EXPECT_EQ(b.at(1000, 304), kBlue);
+    EXPECT_EQ(b.at(855, 400), kBlue);
+    EXPECT_EQ(b.at(1000, 400), kClear);
+    EXPECT_EQ(b.at(1000, 320), kClear);
+    // The bar fills from the bottom: its upper half is clear.
+    EXPECT_EQ(b.at(1500, 500), kRed);
+    EXPECT_EQ(b.at(1500, 300), kClear);
+    // The turned panel: its middle and a point along its turned long axis are drawn; the corner of
+    // its upright bounds is not.
+    EXPECT_EQ(b.at(600, 850), kBlue);
+    EXPECT_EQ(b.at(600 + 120 * 0.866f, 850 + 120 * 0.5f), kBlue);
+    EXPECT_EQ(b.at(460, 760), kClear);
+}
+
+TEST(FramePacerTest, VsyncThatWaitsPacesAloneAndTheTimerTakesOverWhenItDoesNot) {
+    // Presents a display period apart: vsync waits, so presented frames are not delayed.
+    sdl::FramePacer honoured(true, 60);
+    double t = 0;
+    for (int i = 0; i <= sdl::FramePacer::kProbeFrames + 1; ++i, t += 1.0 / 60) {
+        honoured.presented(t);
+        EXPECT_EQ(honoured.delay(t, 60), 0.0);
+    }
+    EXPECT_EQ(honoured.mode(), sdl::FramePacer::Mode::Vsync);
+    EXPECT_TRUE(honoured.takeDecision());
+    EXPECT_FALSE(honoured.takeDecision());
+    EXPECT_EQ(honoured.delay(t, 60), 0.0);
+    // A frame left undrawn does not wait for the display: the timer paces the next one.
+    honoured.skipped();
+    EXPECT_NEAR(honoured.delay(t + 0.001, 60), 1.0 / 60 - 0.001, 1e-9);
+
+    // Presents a millisecond apart: vsync is offered but does not wait.
+    sdl::FramePacer ignored(true, 60);
+    t = 0;
+    for (int i = 0; i <= sdl::FramePacer::kProbeFrames + 1; ++i, t += 0.001) {
+        ignored.presented(t);
+        ignored.delay(t, 60);
+    }
+    EXPECT_EQ(ignored.mode(), sdl::FramePacer::Mode::Timer);
+    EXPECT_GT(ignored.delay(t, 60), 0.01);
+
+    // A display faster than the game's target: the timer paces even though vsync waits.
+    sdl::FramePacer fast(true, 144);
+    fast.presented(0);
+    EXPECT_GT(fast.delay(0.002, 60), 0.01);
+
+    // No vsync at all: the timer from the start; a long stall starts the count again.
+    sdl::FramePacer none(false, 60);
+    none.presented(0);
+    EXPECT_GT(none.delay(0.001, 60), 0.01);
+    EXPECT_EQ(none.delay(5.0, 60), 0.0);
+    EXPECT_EQ(none.delay(5.0, 0), 0.0);
+}
+
+} // namespace
+} // namespace mk
