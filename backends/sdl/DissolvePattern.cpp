@@ -71,11 +71,12 @@ void DissolvePattern::drop() {
 }
 
 SDL_Texture* DissolvePattern::mask(float dissolve) {
-    return make(dissolve, kSize, kSize, false);
+    return make(dissolve, kSize, kSize, false, 0xffffffffu);
 }
 
-SDL_Texture* DissolvePattern::maskFor(float dissolve, int width, int height) {
-    return make(dissolve, std::clamp(width, 1, kLargestMask), std::clamp(height, 1, kLargestMask), true);
+SDL_Texture* DissolvePattern::maskFor(float dissolve, int width, int height, uint32_t colour) {
+    return make(dissolve, std::clamp(width, 1, kLargestMask), std::clamp(height, 1, kLargestMask), true,
+                colour);
 }
 
 void DissolvePattern::sample(int width, int height, bool part) {
@@ -103,11 +104,11 @@ void DissolvePattern::sample(int width, int height, bool part) {
     }
 }
 
-SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool part) {
+SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool part, uint32_t colour) {
     if (failed_) return nullptr;
     const int step = int(std::lround(std::clamp(dissolve, 0.0f, 1.0f) * kSteps));
     const bool sameSize = mask_ && size_[0] == width && size_[1] == height && part_ == part;
-    if (sameSize && step == step_) return mask_;
+    if (sameSize && step == step_ && colour == colour_) return mask_;
     if (!sameSize) {
         if (mask_) SDL_DestroyTexture(mask_);
         mask_ =
@@ -131,7 +132,7 @@ SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool p
     for (size_t i = 0; i < alphaOf.size(); ++i) {
         const float level = (float(i) + 0.5f) / float(alphaOf.size());
         const float t = std::clamp((level - threshold) / (2 * kEdge) + 0.5f, 0.0f, 1.0f);
-        alphaOf[i] = (uint32_t(std::lround(smooth(t) * 255)) << 24) | 0xffffffu;
+        alphaOf[i] = uint32_t(std::lround(smooth(t) * float(colour >> 24))) << 24 | (colour & 0xffffffu);
     }
     std::vector<uint32_t> pixels(levels_.size());
     for (size_t i = 0; i < pixels.size(); ++i)
@@ -140,6 +141,7 @@ SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool p
     // with the mask before the mask changes.
     SDL_UpdateTexture(mask_, nullptr, pixels.data(), width * 4);
     step_ = step;
+    colour_ = colour;
     return mask_;
 }
 

@@ -21,8 +21,9 @@ class DissolvePattern {
     // The mask for a dissolve amount 0..1 over the whole pattern (kSize texels square), stretched
     // when drawn; nullptr when it cannot be made (the veil then only fades).
     SDL_Texture* mask(float dissolve);
-    // The mask for a veil of width x height pixels, a texel per pixel.
-    SDL_Texture* maskFor(float dissolve, int width, int height);
+    // The mask for a veil of width x height pixels, a texel per pixel, in the veil's colour
+    // (0xAARRGGBB), so it is drawn untinted.
+    SDL_Texture* maskFor(float dissolve, int width, int height, uint32_t colour);
     // Frees the textures (after the renderer lost them).
     void drop();
 
@@ -31,12 +32,13 @@ class DissolvePattern {
     static constexpr int kLargestMask = 8192;
 
   private:
-    SDL_Texture* make(float dissolve, int width, int height, bool part);
+    SDL_Texture* make(float dissolve, int width, int height, bool part, uint32_t colour);
     void sample(int width, int height, bool part); // fills levels_ for a mask of that size
 
     SDL_Renderer* renderer_;
     SDL_Texture* mask_ = nullptr;
-    int step_ = -1; // the step the mask holds
+    int step_ = -1; // the step and colour the mask holds
+    uint32_t colour_ = 0xffffffffu;
     int size_[2] = {0, 0};
     bool part_ = false;
     std::vector<uint16_t> levels_; // the noise at each texel of the mask, 0..65535

@@ -5,6 +5,10 @@ namespace mk::sdl {
 namespace {
 // Presents that come at least this share of a display period apart are waiting for the display.
 constexpr double kVsyncShare = 0.75;
+// Presents further apart than this many display periods come from slow frames, not from vsync.
+constexpr double kSlowShare = 1.5;
+// Presents in a row quicker than the display that show vsync has stopped waiting.
+constexpr int kFastPresents = 8;
 constexpr int kAssumedHz = 60;
 } // namespace
 
@@ -15,22 +19,38 @@ void FramePacer::reprobe(int refreshHz) {
     refreshHz_ = refreshHz;
     intervals_.clear();
     lastPresent_ = -1;
+    fastPresents_ = 0;
     mode_ = vsyncOffered_ ? Mode::Probing : Mode::Timer;
 }
 
 void FramePacer::presented(double now) {
     // Only presents that followed each other with no timer wait between them show what vsync does.
-    if (mode_ == Mode::Probing && presentedLast_ && !waitedSince_ && lastPresent_ >= 0)
-        intervals_.push_back(now - lastPresent_);
+    const bool measured = presentedLast_ && !waitedSince_ && lastPresent_ >= 0;
+    const double interval = now - lastPresent_;
     lastPresent_ = now;
     presentedLast_ = true;
     waitedSince_ = false;
-    if (mode_ != Mode::Probing || int(intervals_.size()) < kProbeFrames) return;
+    if (!measured) return;
+    const double period = 1.0 / (refreshHz_ > 0 ? refreshHz_ : kAssumedHz);
+    if (mode_ == Mode::Vsync) {
+        // Presents coming quicker than the display: vsync stopped waiting (a driver setting changed).
+        fastPresents_ = interval < kVsyncShare * period ? fastPresents_ + 1 : 0;
+        if (fastPresents_ >= kFastPresents) {
+            mode_ = Mode::Timer;
+            decided_ = true;
+        }
+        return;
+    }
+    if (mode_ != Mode::Probing) return;
+    // Frames slower than the display say nothing about vsync (a heavy load): they are not counted.
+    if (interval > kSlowShare * period) return;
+    intervals_.push_back(interval);
+    if (int(intervals_.size()) < kProbeFrames) return;
     std::vector<double> sorted = intervals_;
     std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    const double period = 1.0 / (refreshHz_ > 0 ? refreshHz_ : kAssumedHz);
     mode_ = sorted[sorted.size() / 2] >= kVsyncShare * period ? Mode::Vsync : Mode::Timer;
     intervals_.clear();
+    fastPresents_ = 0;
     decided_ = true;
 }
 

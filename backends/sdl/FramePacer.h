@@ -2,7 +2,8 @@
 // Decides how the main loop waits for its next frame. A frame that was presented on a renderer whose
 // vsync really waits for the display is paced by that wait alone; every other frame (vsync off or
 // not honoured, a frame left undrawn because nothing changed) waits on a timer for its turn. Whether
-// vsync is honoured is found out from the first presents: on some drivers it is offered and ignored.
+// vsync is honoured is found out from presents that follow each other quickly: on some drivers it is
+// offered and ignored; presents coming quicker than the display later hand pacing to the timer.
 #include <vector>
 
 namespace mk::sdl {
@@ -33,6 +34,7 @@ class FramePacer {
     int refreshHz_;
     Mode mode_;
     bool presentedLast_ = false, waitedSince_ = true, decided_ = false;
+    int fastPresents_ = 0;
     double lastPresent_ = -1, nextFrame_ = 0;
     std::vector<double> intervals_;
 };

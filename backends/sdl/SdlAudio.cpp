@@ -19,7 +19,8 @@ std::string clipKey(const ClipData& clip) {
     // Clips are named by the code that makes them; a nameless one is known by its samples.
     std::string key = clip.name;
     if (key.empty()) key.append("@").append(std::to_string(reinterpret_cast<uintptr_t>(clip.samples.data())));
-    key.append("#").append(std::to_string(clip.samples.size()));
+    key.append("#").append(std::to_string(
+        clip.samples.empty() && clip.render ? clip.sampleCount : int64_t(clip.samples.size())));
     key.append("#").append(std::to_string(clip.sampleRate));
     return key;
 }
@@ -54,7 +55,11 @@ Mix_Chunk* SdlAudio::chunkFor(const ClipData& clip) {
     const std::string key = clipKey(clip);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second->chunk;
     if (badClips_.count(key)) return nullptr;
-    if (clip.samples.empty() || clip.sampleRate <= 0) {
+    // A clip made on first play is synthesised now, once: only the device's copy is kept.
+    std::vector<float> made;
+    if (clip.samples.empty() && clip.render) made = clip.render();
+    const std::vector<float>& samples = made.empty() ? clip.samples : made;
+    if (samples.empty() || clip.sampleRate <= 0) {
         logWarning("sound \"" + clip.name + "\" not played: it has no samples or no sample rate");
         badClips_.insert(key);
         return nullptr;
@@ -62,8 +67,7 @@ Mix_Chunk* SdlAudio::chunkFor(const ClipData& clip) {
     SDL_AudioStream* stream =
         SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, format_, Uint8(channels_), rate_);
     auto converted = std::make_unique<Converted>();
-    if (stream &&
-        SDL_AudioStreamPut(stream, clip.samples.data(), int(clip.samples.size() * sizeof(float))) == 0 &&
+    if (stream && SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float))) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
         converted->bytes.resize(size_t(SDL_AudioStreamAvailable(stream)));
         const int got = SDL_AudioStreamGet(stream, converted->bytes.data(), int(converted->bytes.size()));

@@ -78,14 +78,18 @@ int toPixel(float v) {
     return int(std::lround(v));
 }
 
+uint32_t packed(Color c) {
+    return uint32_t(byte(c.a)) << 24 | uint32_t(byte(c.r)) << 16 | uint32_t(byte(c.g)) << 8 | byte(c.b);
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir)
     : window_(window), pictures_(window.renderer(), assetDir), texts_(window.renderer(), fonts_),
       dissolve_(window.renderer()), shapes_(window.renderer()) {
     SDL_RendererInfo info{};
-    stretchIsSlow_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && info.name &&
-                     std::string_view(info.name) == "software";
+    slowTint_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
 }
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
@@ -317,11 +321,14 @@ bool SdlRenderer::drawTurnedPanel(const DrawImage& image) {
     if (w < 0.5f || h < 0.5f) return true;
     const PanelMetrics m = panelMetrics(image, view_.scale, std::min(w, h));
     int size[2] = {0, 0};
-    SDL_Texture* texture = shapes_.turned(w, h, m.radius, m.border, q.angle, frame_, size);
+    const Color c = image.color;
+    // The software renderer copies an untinted picture many times faster: the colour goes into it.
+    const uint32_t colour = slowTint_ ? packed(c) : 0xffffffffu;
+    SDL_Texture* texture = shapes_.turned(w, h, m.radius, m.border, q.angle, colour, frame_, size);
     if (!texture) return false;
     const SDL_Rect dst{toPixel(q.centre.x - float(size[0]) / 2), toPixel(q.centre.y - float(size[1]) / 2),
                        size[0], size[1]};
-    tint(texture, image.color, 1);
+    tint(texture, slowTint_ ? Color{1, 1, 1, 1} : c, 1);
     SDL_RenderCopy(window_.renderer(), texture, nullptr, &dst);
     return true;
 }
@@ -334,12 +341,15 @@ void SdlRenderer::drawVeil(const DrawImage& image) {
     int flip = SDL_FLIP_NONE;
     if (q.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (q.size.y < 0) flip |= SDL_FLIP_VERTICAL;
-    if (stretchIsSlow_) {
+    if (slowTint_) {
         // A texel per pixel: a plain copy.
         const SDL_Rect dst{toPixel(q.centre.x - w / 2), toPixel(q.centre.y - h / 2), toPixel(w), toPixel(h)};
-        if (SDL_Texture* pattern =
-                dst.w > 0 && dst.h > 0 ? dissolve_.maskFor(image.dissolve, dst.w, dst.h) : nullptr) {
-            tint(pattern, image.color, alpha);
+        Color c = image.color;
+        c.a *= alpha;
+        if (SDL_Texture* pattern = dst.w > 0 && dst.h > 0
+                                       ? dissolve_.maskFor(image.dissolve, dst.w, dst.h, packed(c))
+                                       : nullptr) {
+            tint(pattern, Color{1, 1, 1, 1}, 1);
             SDL_RenderCopyEx(window_.renderer(), pattern, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
             return;
         }

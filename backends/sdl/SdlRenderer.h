@@ -67,9 +67,11 @@ class SdlRenderer final : public Renderer {
     ShapeTextures shapes_;
     std::vector<ShapeVertex> shape_; // reused between shapes
     View view_;
-    bool stretchIsSlow_ = false; // SDL's software renderer: veils take a mask at their own size
-    bool letterboxed_ = false;   // the canvas leaves bars in the output: drawing is clipped to it
-    int box_[4] = {};            // the letterbox in output pixels
+    // SDL's software renderer, which stretches and tints slowly: veils take a mask at their own size
+    // and colour, turned shapes a picture in their colour.
+    bool slowTint_ = false;
+    bool letterboxed_ = false; // the canvas leaves bars in the output: drawing is clipped to it
+    int box_[4] = {};          // the letterbox in output pixels
 
     // The frame shown: what a frame must differ from to be drawn again.
     std::vector<DrawCommand> shown_;

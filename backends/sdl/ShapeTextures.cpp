@@ -86,8 +86,8 @@ void ShapeTextures::trimTurned(uint64_t frame) {
     }
 }
 
-SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, float angle, uint64_t frame,
-                                   int size[2]) {
+SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, float angle, uint32_t colour,
+                                   uint64_t frame, int size[2]) {
     constexpr float kPi = 3.14159265358979f;
     // Half pixels of size, tenths of a degree; a rectangle looks the same turned half a turn.
     const int w2 = std::clamp(int(std::lround(w * 2)), 1, 8191),
@@ -96,8 +96,9 @@ SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, flo
     border = std::clamp(border, 0, kLargestCorner);
     int tenths = int(std::lround(std::fmod(double(angle), 180.0) * 10));
     tenths = ((tenths % 1800) + 1800) % 1800;
-    const uint64_t key = uint64_t(w2) << 45 | uint64_t(h2) << 32 | uint64_t(radius) << 22 |
-                         uint64_t(border) << 12 | uint64_t(tenths);
+    const uint64_t shape = uint64_t(w2) << 45 | uint64_t(h2) << 32 | uint64_t(radius) << 22 |
+                           uint64_t(border) << 12 | uint64_t(tenths);
+    const TurnedKey key{shape, colour};
     if (auto it = turned_.find(key); it != turned_.end()) {
         it->second.lastUsed = frame;
         size[0] = it->second.size[0];
@@ -114,6 +115,8 @@ SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, flo
     const bool ring = border > 0 && float(border) < std::min(hw, hh);
     const float iw = hw - float(border), ih = hh - float(border),
                 ir = std::min({std::max(r - float(border), 0.0f), iw, ih});
+    const float alpha = float(colour >> 24);
+    const uint32_t rgb = colour & 0xffffffu;
     std::vector<uint32_t> pixels(size_t(bw) * size_t(bh));
     for (int y = 0; y < bh; ++y) {
         const float py = float(y) + 0.5f - float(bh) / 2;
@@ -128,7 +131,7 @@ SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, flo
             };
             float cover = coverage(distance(lx, ly, hw, hh, r));
             if (ring && cover > 0) cover *= 1 - coverage(distance(lx, ly, iw, ih, ir));
-            pixels[size_t(y) * size_t(bw) + size_t(x)] = uint32_t(std::lround(cover * 255)) << 24 | 0xffffffu;
+            pixels[size_t(y) * size_t(bw) + size_t(x)] = uint32_t(std::lround(cover * alpha)) << 24 | rgb;
         }
     }
     SDL_Texture* texture = make(pixels, bw, bh);

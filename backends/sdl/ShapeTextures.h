@@ -5,6 +5,7 @@
 // - one per size, corners, border and angle for a turned shape, drawn already turned in a picture
 //   the size of its bounds, so drawing it is one plain copy on any renderer.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +28,10 @@ class ShapeTextures {
     static int cornerOf(int radius, int border) { return radius > border ? radius : border; }
 
     // A turned shape w x h (window pixels, to half a pixel) turned by `angle` degrees clockwise,
-    // centred in a picture of `size` pixels. nullptr when it cannot be made.
-    SDL_Texture* turned(float w, float h, int radius, int border, float angle, uint64_t frame, int size[2]);
+    // centred in a picture of `size` pixels. `colour` (0xAARRGGBB) is made into the picture when
+    // not white (for renderers whose tinting is slow); nullptr when it cannot be made.
+    SDL_Texture* turned(float w, float h, int radius, int border, float angle, uint32_t colour,
+                        uint64_t frame, int size[2]);
 
     void releaseUnusedSince(uint64_t frame);
     void drop(); // after the renderer lost its textures
@@ -36,7 +39,7 @@ class ShapeTextures {
     static constexpr int kLargestCorner = 512;
 
     // Turned shapes kept at most, in pixels; the least recently drawn go first.
-    static constexpr int64_t kTurnedPixels = int64_t(3) << 20;
+    static constexpr int64_t kTurnedPixels = int64_t(2) << 20;
 
   private:
     struct Entry {
@@ -49,7 +52,17 @@ class ShapeTextures {
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint32_t, Entry> textures_; // key: radius << 16 | border
-    std::unordered_map<uint64_t, Entry> turned_;   // key: sizes, corners, border and angle
+    struct TurnedKey {
+        uint64_t shape; // sizes, corners, border and angle
+        uint32_t colour;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedHash {
+        size_t operator()(const TurnedKey& k) const {
+            return std::hash<uint64_t>()(k.shape ^ (uint64_t(k.colour) * 0x9e3779b97f4a7c15ull));
+        }
+    };
+    std::unordered_map<TurnedKey, Entry, TurnedHash> turned_;
     int64_t turnedPixels_ = 0;
     bool warned_ = false;
 };

@@ -345,10 +345,19 @@ void normalise(std::vector<float>& samples, double peak) {
         s = std::clamp(s * gain, -1.0f, 1.0f);
 }
 
-std::vector<float> renderSound(const ClipSpec& spec, int sampleRate) {
+int64_t soundLength(const ClipSpec& spec, int sampleRate) {
     int64_t total = 0;
     for (const auto& l : spec.layers)
         total = std::max(total, samplesOf(l.start, sampleRate) + samplesOf(l.duration, sampleRate));
+    return total;
+}
+
+int64_t musicLength(const MusicSpec& m, int sampleRate) {
+    return std::max<int64_t>(1, samplesOf(m.seconds(), sampleRate));
+}
+
+std::vector<float> renderSound(const ClipSpec& spec, int sampleRate) {
+    const int64_t total = soundLength(spec, sampleRate);
     std::vector<float> out(std::size_t(total), 0.0f);
     for (std::size_t i = 0; i < spec.layers.size(); ++i) {
         const LayerSpec& l = spec.layers[i];
@@ -375,7 +384,7 @@ struct Strike {
 };
 
 std::vector<float> renderMusic(const MusicSpec& m, double peak, int sampleRate) {
-    const int64_t length = std::max<int64_t>(1, samplesOf(m.seconds(), sampleRate));
+    const int64_t length = musicLength(m, sampleRate);
     const double secondsPerBeat = 60.0 / m.tempo;
     std::vector<Strike> strikes;
     for (std::size_t t = 0; t < m.tracks.size(); ++t) {
@@ -462,7 +471,8 @@ ClipData synthesize(const nlohmann::json& clipSpec, int sampleRate) {
     return render(spec, sampleRate);
 }
 
-std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJson, int sampleRate) {
+std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJson, int sampleRate,
+                                          Render when) {
     std::map<std::string, ClipData> clips;
     const std::string file = soundsJson.string();
     if (!goodSampleRate(sampleRate)) {
@@ -489,7 +499,15 @@ std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJso
             logWarning("sounds: clip \"" + it.key() + "\" skipped: " + problem);
             continue;
         }
-        ClipData clip = render(spec, sampleRate);
+        ClipData clip;
+        if (when == Render::OnFirstPlay) {
+            clip.sampleRate = sampleRate;
+            clip.sampleCount =
+                spec.isMusic ? musicLength(spec.music, sampleRate) : soundLength(spec, sampleRate);
+            clip.render = [spec, sampleRate] { return render(spec, sampleRate).samples; };
+        } else {
+            clip = render(spec, sampleRate);
+        }
         clip.name = it.key();
         clips.emplace(it.key(), std::move(clip));
     }

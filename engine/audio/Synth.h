@@ -23,7 +23,10 @@ ClipData synthesize(const nlohmann::json& clipSpec, int sampleRate = 44100);
 
 // Renders every clip of a sounds file ({"clips": {name: description}}), keyed by name. A clip that
 // cannot be rendered is logged with its name and the problem and left out; an unreadable file gives
-// an empty map.
-std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJson, int sampleRate = 44100);
+// an empty map. OnFirstPlay checks every description now and leaves each clip's samples to be made
+// by its `render` when a device first plays it (a game without a sound card makes none).
+enum class Render { Now, OnFirstPlay };
+std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJson, int sampleRate = 44100,
+                                          Render when = Render::Now);
 
 } // namespace mk

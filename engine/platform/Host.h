@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,8 +88,14 @@ class Renderer : public TextMetrics {
 struct ClipData {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples; // mono, -1..1
-    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
+    std::vector<float> samples; // mono, -1..1; empty for a clip made when it is first played
+    // Makes the samples of a clip synthesised on first play; such a clip knows its length beforehand.
+    std::function<std::vector<float>()> render;
+    int64_t sampleCount = 0; // of a clip made on first play
+    float length() const {
+        const int64_t count = samples.empty() && render ? sampleCount : int64_t(samples.size());
+        return sampleRate > 0 ? float(count) / float(sampleRate) : 0.0f;
+    }
 };
 
 class AudioDevice {

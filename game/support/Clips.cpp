@@ -30,11 +30,12 @@ int loadClipLibrary(const std::filesystem::path& soundsJson) {
     ClipLibrary& lib = library();
     if (lib.loaded) return int(lib.clips.size());
     lib.loaded = true;
-    for (auto& [name, data] : loadClips(soundsJson)) {
+    // Each sound is synthesised when a device first plays it, so starting costs only the reading.
+    for (auto& [name, data] : loadClips(soundsJson, 44100, Render::OnFirstPlay)) {
         data.name = name;
         lib.clips.emplace(name, std::make_shared<const ClipData>(std::move(data)));
     }
-    logInfo("sounds: " + std::to_string(lib.clips.size()) + " clips rendered from " + soundsJson.string());
+    logInfo("sounds: " + std::to_string(lib.clips.size()) + " clips read from " + soundsJson.string());
     return int(lib.clips.size());
 }
 

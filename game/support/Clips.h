@@ -1,13 +1,13 @@
 #pragma once
-// The game's synthesised sounds and music, rendered once per process from content/sounds.json and
-// handed out by name, so every scene shares the same samples.
+// The game's synthesised sounds and music, read once per process from content/sounds.json and
+// handed out by name, so every scene shares the same clips; each is synthesised when first played.
 #include "engine/audio/AudioSource.h"
 #include <filesystem>
 #include <string>
 
 namespace mk {
 
-// Renders every clip of the sounds file, once per process; later calls keep the clips already made.
+// Reads every clip of the sounds file, once per process; later calls keep the clips already made.
 // Returns how many clips the library holds.
 int loadClipLibrary(const std::filesystem::path& soundsJson);
 

@@ -60,6 +60,7 @@ class SdlDrawTest : public ::testing::Test {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         ::setenv("SDL_RENDER_DRIVER", "software", 0);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0); // no GL driver, whose own leaks the sanitizer sees
     }
     void SetUp() override {
         SdlHostConfig config;
@@ -183,6 +184,23 @@ TEST(FramePacerTest, VsyncThatWaitsPacesAloneAndTheTimerTakesOverWhenItDoesNot) 
     // A frame left undrawn does not wait for the display: the timer paces the next one.
     honoured.skipped();
     EXPECT_NEAR(honoured.delay(t + 0.001, 60), 1.0 / 60 - 0.001, 1e-9);
+
+    // Vsync that stops waiting later (presents a millisecond apart) hands pacing to the timer.
+    for (int i = 0; i < 10; ++i, t += 0.001) {
+        honoured.presented(t);
+        honoured.delay(t, 60);
+    }
+    EXPECT_EQ(honoured.mode(), sdl::FramePacer::Mode::Timer);
+    EXPECT_GT(honoured.delay(t, 60), 0.01);
+
+    // Frames slower than the display (a long load) do not make vsync look as if it waits.
+    sdl::FramePacer slow(true, 60);
+    t = 0;
+    for (int i = 0; i <= 3 * sdl::FramePacer::kProbeFrames; ++i, t += 0.05) {
+        slow.presented(t);
+        slow.delay(t, 60);
+    }
+    EXPECT_EQ(slow.mode(), sdl::FramePacer::Mode::Probing);
 
     // Presents a millisecond apart: vsync is offered but does not wait.
     sdl::FramePacer ignored(true, 60);

@@ -81,6 +81,22 @@ class ContentSounds : public ::testing::Test {
     static inline std::vector<std::string>* logged = nullptr;
 };
 
+// Clips made on first play: nothing is synthesised while loading, each knows its length
+// beforehand, and what it makes later is exactly what loading at once would have made.
+TEST_F(ContentSounds, ClipsMadeOnFirstPlayMatchTheOnesMadeAtOnce) {
+    const auto deferred = loadClips(kSounds, 44100, Render::OnFirstPlay);
+    ASSERT_EQ(deferred.size(), clips->size());
+    for (const auto& [name, clip] : deferred) {
+        const ClipData& made = clips->at(name);
+        EXPECT_TRUE(clip.samples.empty()) << name;
+        ASSERT_TRUE(clip.render) << name;
+        EXPECT_EQ(clip.name, name);
+        EXPECT_EQ(clip.sampleRate, made.sampleRate) << name;
+        EXPECT_EQ(clip.length(), made.length()) << name;
+        EXPECT_EQ(clip.render(), made.samples) << name;
+    }
+}
+
 TEST_F(ContentSounds, EveryClipLoadsWithoutAComplaint) {
     ASSERT_TRUE(doc->is_object()) << kSounds << " is not JSON";
     EXPECT_TRUE(logged->empty()) << (logged->empty() ? "" : logged->front());
