@@ -17,11 +17,14 @@
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mk {
 namespace {
 
 constexpr float kEffectLifetime = 2.0f;
+constexpr float kPeekOpacity = 0.2f; // a peeked back, against its own opacity
 
 std::string localized(const std::string& key) {
     if (key.empty()) return {};
@@ -327,12 +330,18 @@ void Card::Peek() {
 }
 
 Routine Card::PeekSequence() {
-    Image* back = backCard ? backCard->getComponent<Image>() : nullptr;
-    if (!back) co_return;
-    const Ref<Image> image(back);
-    tweenColor(*back, {1, 1, 1, 0.2f}, 2 * moveTime).setEase(Ease::Linear);
+    if (!backCard) co_return;
+    // The back may be drawn in several parts: each fades to a fifth of its own opacity and back.
+    std::vector<Graphic*> parts;
+    backCard->getComponentsInChildren<Graphic>(parts, true);
+    std::vector<std::pair<Ref<Graphic>, float>> faded;
+    for (Graphic* part : parts) {
+        faded.emplace_back(Ref<Graphic>(part), part->color.a);
+        tweenAlpha(*part, part->color.a * kPeekOpacity, 2 * moveTime).setEase(Ease::Linear);
+    }
     co_await Wait(2 * moveTime + 2);
-    if (image) tweenColor(*image, {1, 1, 1, 1}, 2 * moveTime).setEase(Ease::Linear);
+    for (const auto& [part, opacity] : faded)
+        if (part) tweenAlpha(*part, opacity, 2 * moveTime).setEase(Ease::Linear);
 }
 
 void Card::OpenDoor() {
