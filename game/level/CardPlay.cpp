@@ -75,7 +75,9 @@ void CardPlay::PlayCardOnHero(Ref<Card> card) {
         }
         // One tap per point marker: the tap that leaves none casts.
         if (card->SpendPoint()) return;
-        // Casting a hero spell is not played yet: the spent card stays in the hand.
+        if (!hero->CanPlaySpell(*card)) return;
+        hero->PlaySpell(card);
+        StartConsume(card);
         break;
     case CardType::armor:
         if (hero->heroType == HeroType::knight || hero->heroType == HeroType::vampire) {
@@ -185,6 +187,9 @@ void CardPlay::OnCardPlayed(Ref<Card> card) {
             if (const Ref<Card>& enemy = shown[std::size_t(pick)]) enemy->TakeHit(1);
         }
     }
+
+    if (Every(play->relicAutomatUseSkill) && hero->HasRelic(RelicType::relic_automatSkillAfterShowCard))
+        hero->UseHeroSkill(true);
 
     if (hero->allRelics) {
         for (const auto& child : hero->allRelics->children())

@@ -180,6 +180,31 @@ void DragAndDrop::DropBoardCard(Card& dragged) {
     }
 }
 
+bool DragAndDrop::StartTargetedSpell(const Card& spell, const Card& foe) {
+    MoveByFinger& c = *play;
+    const bool boss = foe.cardType == CardType::boss;
+    switch (spell.spellType) {
+    case SpellType::charm:
+    case SpellType::execution:
+        if (boss) {
+            services->ShowInformation(true, localized("Localization.boss_cantUse"));
+            break;
+        }
+        c.startRoutine(spell.spellType == SpellType::charm ? c.CharmSequence() : c.ExecutionSequence());
+        return true;
+    case SpellType::berserk:
+        c.startRoutine(c.BerserkSequence());
+        return true;
+    case SpellType::leech:
+        c.startRoutine(c.LeechSequence());
+        return true;
+    default:
+        break;
+    }
+    ReturnDraggedCard();
+    return false;
+}
+
 void DragAndDrop::DropHandCard(Card& dragged) {
     MoveByFinger& c = *play;
     if (c.raycastResults.size() < 2) {
@@ -193,18 +218,16 @@ void DragAndDrop::DropHandCard(Card& dragged) {
             return;
         }
         const bool foeOnBoard = !target->inHand && isFoe(*target);
+        const bool spell = dragged.cardType == CardType::spell;
         if (dragged.cardType == CardType::enemy && foeOnBoard && attacks) {
             attacks->startRoutine(attacks->CharmedAttackSequence());
+        } else if (spell && dragged.spellType == SpellType::energize && target->inHand) {
+            c.startRoutine(c.EnergizeSequence());
         } else if (dragged.cardType == CardType::weapon && foeOnBoard && attacks) {
             attacks->startRoutine(attacks->WeaponAttackSequence());
-        } else if (dragged.cardType == CardType::spell && foeOnBoard &&
-                   (dragged.spellType == SpellType::charm || dragged.spellType == SpellType::execution) &&
-                   target->cardType == CardType::boss) {
-            services->ShowInformation(true, localized("Localization.boss_cantUse"));
-            ReturnDraggedCard();
-            return;
+        } else if (spell && foeOnBoard) {
+            if (!StartTargetedSpell(dragged, *target)) return; // refused, or no spell for a foe: it went back
         } else {
-            // Targeted spells are not cast yet: like every drop that matches no rule, the card returns.
             ReturnDraggedCard();
             return;
         }

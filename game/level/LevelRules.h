@@ -17,6 +17,8 @@ class LevelRules {
     virtual void ShowResults(bool win) = 0;
     // Counts a played card and fires the every-N relic rules.
     virtual void OnCardPlayed(Ref<Card> card) = 0;
+    // Shows the saved vampire's bite strength beside his skill.
+    virtual void ShowVampireBiteCount() = 0;
     // Stores the hand for the next floor.
     virtual void SaveHandCards() = 0;
     // A hit on the ghost boss: one hit fewer before it attacks again.

@@ -11,8 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/HeroSkill.h"
 #include "game/level/LevelServices.h"
 #include "game/level/Relic.h"
+#include "game/level/Spells.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
@@ -400,6 +402,27 @@ void MainHero::LoadRelics() {
         carried->SetupRelic(*type);
         carried->services = services;
     }
+}
+
+// ---- the skill ----
+
+void MainHero::UseHeroSkill(bool noNeedMana) {
+    if (skill) skill->UseHeroSkill(noNeedMana);
+}
+
+// ---- spells ----
+
+void MainHero::PlaySpell(Ref<Card> spell) {
+    if (spells) spells->PlaySpell(spell);
+}
+
+bool MainHero::CanPlaySpell(const Card& spell) const {
+    return spells && spells->CanPlaySpell(spell);
+}
+
+void MainHero::OnSpellPlayed(Ref<Card> spell) {
+    if (HasRelic(RelicType::relic_useSpellGetMana)) AddMana(1);
+    if (services && services->rules) services->rules->OnCardPlayed(spell);
 }
 
 // ---- hover ----

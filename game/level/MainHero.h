@@ -20,6 +20,8 @@ class Image;
 class Text;
 class Card;
 class LevelServices;
+class HeroSkill;
+class Spells;
 struct LevelClips;
 class SteamAchivements;
 
@@ -62,6 +64,8 @@ class MainHero : public Component {
 
     // ---- scene references ----
     Ref<LevelServices> services; // sounds, achievements, the information line, the play gate, the level
+    Ref<HeroSkill> skill;        // the skill, on the hero's object
+    Ref<Spells> spells;          // the spells, on the level's object
     Ref<AudioSource> mainMusic;  // found at level start on the object named "MainMusic"
     Prefab relic;                // one relic of the relic bar
     Ref<SceneObject> allRelics;  // the relic bar: its children are the carried relics in slot order
@@ -92,11 +96,6 @@ class MainHero : public Component {
     Ref<SceneObject> regenerationVFX, chaosVFX, purificationVFX; // switched on by their spells
     Prefab torchVFX, markVFX, twistVFX;                          // spawned at cards by spells
 
-    // ---- working fields ----
-    std::vector<Ref<Card>> torchTargets; // scratch list of the torch spell
-    std::vector<Ref<Card>> skillTargets; // the enemies hit by the running skill
-    bool isSkillReady = true;            // a skill may be started
-
     // ---- stats ----
     void RefreshStats();
     void AddLife(int n);    // capped at maxLife
@@ -123,6 +122,19 @@ class MainHero : public Component {
     // Status marks, every card's value texts, the status and stat keys.
     void RefreshStatuses();
 
+    // The chaos spell deals the four stats out again, each within its maximum.
+    void RedistributeStats();
+
+    // ---- the skill ----
+    // The skill button (for mana) and the relic (free) start the skill; refused while one runs.
+    void UseHeroSkill(bool noNeedMana);
+
+    // ---- spells ----
+    void PlaySpell(Ref<Card> spell);
+    bool CanPlaySpell(const Card& spell) const;
+    // After a spell took effect: a mana with the relic for it, then the card counts as played.
+    void OnSpellPlayed(Ref<Card> spell);
+
   protected:
     void awake() override;    // level start, step 1
     void onEnable() override; // the hero's name and the floor line
@@ -131,8 +143,7 @@ class MainHero : public Component {
   private:
     friend struct MainHeroTestAccess; // the tests reach the private rules through it
 
-    void AddRandomStatus();   // on fear overflow: one new negative status
-    void RedistributeStats(); // the chaos spell deals the four stats out again
+    void AddRandomStatus(); // on fear overflow: one new negative status
     void Die();
     void SetBarFill(Ref<Image> bar, int value, int max);
     void RefreshFloorLine();

@@ -41,6 +41,7 @@ class DragAndDrop;
 class CardPlay;
 class HeroFlights;
 class BoardAttacks;
+class Spells;
 
 class MoveByFinger : public Component, public LevelRules {
   public:
@@ -53,6 +54,7 @@ class MoveByFinger : public Component, public LevelRules {
     Ref<CardPlay> cardPlay;
     Ref<HeroFlights> heroFlights;
     Ref<BoardAttacks> boardAttacks;
+    Ref<Spells> spells;
     Ref<Text> vampireBiteCount;
     Ref<Image> loading;          // the full-screen veil
     MaterialPtr materialLoading; // the veil's shared material; "_FadeAmount" 0 covers, 0.85 dissolved
@@ -105,7 +107,7 @@ class MoveByFinger : public Component, public LevelRules {
     // ---- state, start-up and input ----
     // Writes the information line (through the level services).
     void ShowInformation(bool attention, const std::string& text);
-    void ShowVampireBiteCount(); // "+" and the saved "VampireBiteCount"
+    void ShowVampireBiteCount() override; // "+" and the saved "VampireBiteCount"
     void TouchPosition(Vec2 touch);
     Vec3 PointerWorldPosition() const;              // z is 0.1
     std::vector<Ref<Card>> GetShownEnemies() const; // the face-up cards of the enemy list
@@ -147,6 +149,13 @@ class MoveByFinger : public Component, public LevelRules {
     Routine TrapKillSequence(Ref<Card> dragged);
     // The triple-result relic fires on this counted play (the relic flashes when it is asked).
     bool IsTripleResult();
+
+    // ---- targeted spells: the dragged spell strikes the card under it ----
+    Routine CharmSequence();
+    Routine BerserkSequence();
+    Routine EnergizeSequence();
+    Routine LeechSequence();
+    Routine ExecutionSequence();
 
     // ---- board taps ----
     // A tap on a face-up board card.

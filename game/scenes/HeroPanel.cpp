@@ -75,14 +75,16 @@ BarParts addStatColumn(SceneObject& panel, const std::string& name, float x, Col
     return {&bar, &text};
 }
 
-// The skill button of one hero; only the played hero's is shown.
-SceneObject* addSkillButton(SceneObject& skill, const std::string& hero) {
+// The skill button of one hero; only the played hero's is shown. A press pays the skill's mana.
+SceneObject* addSkillButton(SceneObject& skill, const std::string& hero, MainHero& owner) {
     SceneObject* button = skill.addChild("Skill_" + hero);
     Image& face =
         ui::addImage(*button, "Face", {0, 0}, {kSkillSide, kSkillSide}, mix(kStoneDark, kMana, 0.22f));
     face.cornerRadius = kSkillSide / 2;
-    // The skill itself is started by the hero's skill operation, bound here once it exists.
-    face.object().addComponent<Button>();
+    const Ref<MainHero> heroRef(&owner);
+    face.object().addComponent<Button>().onClick = [heroRef] {
+        if (heroRef) heroRef->UseHeroSkill(false);
+    };
     ui::addOutline(*button, "Ring", {0, 0}, {kSkillSide, kSkillSide}, kMana, kSkillSide / 2, 5);
     ui::addIcon(*button, "Icon", {0, 0}, 76, mix(kMana, kWhite, 0.55f), "Skills/" + hero);
     button->setActive(false);
@@ -208,7 +210,7 @@ SceneObject* buildHeroPanel(SceneObject& canvas, MainHero& hero, MoveByFinger& m
     ui::addPanel(*skill, "Socket", {0, 0}, {kSkillSide + 18, kSkillSide + 18}, kStoneDark,
                  (kSkillSide + 18) / 2);
     for (const char* heroName : {"knight", "vampire", "mage", "assassin", "necromancer", "barbarian"})
-        hero.skills.push_back(addSkillButton(*skill, heroName)->ref());
+        hero.skills.push_back(addSkillButton(*skill, heroName, hero)->ref());
 
     // The vampire's bite strength rides on his skill button; the pointer over it explains it.
     SceneObject* bite = hero.skills[1]->addChild("BiteCount");

@@ -8,10 +8,12 @@
 #include "game/level/DragAndDrop.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/HeroFlights.h"
+#include "game/level/HeroSkill.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
+#include "game/level/Spells.h"
 #include "game/level/content/LevelContentLoader.h"
 #include "game/scenes/CardPrefabs.h"
 #include "game/scenes/HeroPanel.h"
@@ -177,11 +179,18 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     // Start order: the hero, then the controller (it reads the hero's loaded life), then the level.
     auto heroObject = std::make_unique<SceneObject>("Hero");
     MainHero& hero = heroObject->addComponent<MainHero>();
+    HeroSkill& skill = heroObject->addComponent<HeroSkill>();
+    skill.hero = &hero;
+    hero.skill = &skill;
     auto levelObject = std::make_unique<SceneObject>("Level");
     LevelServices& services = levelObject->addComponent<LevelServices>();
     MoveByFinger& controller = levelObject->addComponent<MoveByFinger>();
     DungeonBehaviour& dungeon = levelObject->addComponent<DungeonBehaviour>();
     addPlayConcerns(*levelObject, controller, services);
+    Spells& spells = levelObject->addComponent<Spells>();
+    spells.play = &controller;
+    spells.services = &services;
+    controller.spells = hero.spells = &spells;
     auto relicObject = std::make_unique<SceneObject>("RelicTables");
     Relic& relicTables = relicObject->addComponent<Relic>();
     fillRelicTables(relicTables, content.relics);
