@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/store/SaveStore.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -224,6 +225,8 @@ std::shared_ptr<SceneLoad> Engine::loadScene(int number) {
 }
 
 void Engine::loadSceneNow(int number) {
+    // Building a scene may write many keys (a new run writes them all): one save at the end.
+    const SaveStore::Batch saves(SaveStore::shared());
     auto it = builders_.find(number);
     if (it == builders_.end()) {
         logError("no scene number " + std::to_string(number) + "; staying in the current scene");
@@ -413,6 +416,9 @@ void Engine::endOfFrame() {
 }
 
 void Engine::frame(double deltaSeconds) {
+    // The writes of a frame reach the save file together at its end: the file after every frame is
+    // what saving each write at once would have left, for one save instead of many.
+    const SaveStore::Batch saves(SaveStore::shared());
     currentEngine() = this;
     RoutineScheduler::current() = &routines_;
     clock_.advance(deltaSeconds, host_.platform().realTime());
