@@ -92,6 +92,10 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDi
                 std::string_view(info.name) == "software";
 }
 
+SdlRenderer::~SdlRenderer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     const Vec2 size = window_.drawableSize();
     if (size.x < 1 || size.y < 1) { // minimised: nothing to show until the window comes back
@@ -103,6 +107,11 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         window_.skipPresent();
         return;
     }
+    // The leading commands that stayed as they were: the backdrop, drawn once and kept.
+    size_t stable = 0;
+    if (!stale_ && size == shownSize_ && clear == shownClear_)
+        while (stable < commands.size() && stable < shown_.size() && commands[stable] == shown_[stable])
+            ++stable;
     ++frame_;
     shown_ = commands;
     shownClear_ = clear;
@@ -118,7 +127,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     box_[2] = toPixel(kCanvasWidth * scale);
     box_[3] = toPixel(kCanvasHeight * scale);
     letterboxed_ = box_[0] > 0 || box_[1] > 0 || box_[2] < view_.width || box_[3] < view_.height;
-    render(shown_, clear);
+    render(shown_, clear, stable, true);
     window_.present();
     ++shownFrames_;
     texts_.endFrame(frame_);
@@ -129,16 +138,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     }
 }
 
-void SdlRenderer::render(const std::vector<DrawCommand>& commands, Color clear) {
+void SdlRenderer::clearOutput(Color clear) {
     SDL_Renderer* r = window_.renderer();
-    // The last opaque rectangle over the whole canvas stands in for the clear colour.
-    size_t first = 0;
-    for (size_t i = commands.size(); i-- > 0;)
-        if (coversCanvas(commands[i])) {
-            first = i + 1;
-            clear = commands[i].image.color;
-            break;
-        }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     if (letterboxed_) {
@@ -153,14 +154,71 @@ void SdlRenderer::render(const std::vector<DrawCommand>& commands, Color clear) 
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     setClip(nullptr);
-    for (size_t i = first; i < commands.size(); ++i) {
+}
+
+void SdlRenderer::drawRange(const std::vector<DrawCommand>& commands, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
         const DrawCommand& command = commands[i];
         if (command.kind == DrawCommand::Kind::Image)
             drawImage(command.image);
         else
             drawText(command.text);
     }
+}
+
+size_t SdlRenderer::drawBackdrop(const std::vector<DrawCommand>& commands, size_t first, Color clear,
+                                 size_t stable) {
+    SDL_Renderer* r = window_.renderer();
+    const size_t kept = backdropList_.size();
+    const bool fits = backdrop_ && backdropFirst_ == first && backdropClear_ == clear &&
+                      backdropSize_[0] == view_.width && backdropSize_[1] == view_.height;
+    const bool valid = fits && backdropValid_ && first + kept <= commands.size() &&
+                       std::equal(backdropList_.begin(), backdropList_.end(), commands.begin() + long(first));
+    // What stayed as it was since the last frame, past what the clear colour stands in for.
+    const size_t lead = stable > first ? stable - first : 0;
+    if (!valid || kept + kGrowBackdrop <= lead) {
+        if (lead < kLeastBackdrop) return first;
+        if (!fits) {
+            if (backdrop_) SDL_DestroyTexture(backdrop_);
+            backdrop_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_.width,
+                                          view_.height);
+            backdropSize_[0] = view_.width;
+            backdropSize_[1] = view_.height;
+        }
+        if (!backdrop_ || SDL_SetRenderTarget(r, backdrop_) != 0) {
+            if (backdrop_) SDL_DestroyTexture(backdrop_);
+            backdrop_ = nullptr;
+            return first;
+        }
+        clearOutput(clear);
+        drawRange(commands, first, first + lead);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropList_.assign(commands.begin() + long(first), commands.begin() + long(first + lead));
+        backdropFirst_ = first;
+        backdropClear_ = clear;
+        backdropValid_ = true;
+    }
     SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, backdrop_, nullptr, nullptr);
+    setClip(nullptr);
+    return first + backdropList_.size();
+}
+
+void SdlRenderer::render(const std::vector<DrawCommand>& commands, Color clear, size_t stable,
+                         bool useBackdrop) {
+    // The last opaque rectangle over the whole canvas stands in for the clear colour.
+    size_t first = 0;
+    for (size_t i = commands.size(); i-- > 0;)
+        if (coversCanvas(commands[i])) {
+            first = i + 1;
+            clear = commands[i].image.color;
+            break;
+        }
+    const size_t from = useBackdrop ? drawBackdrop(commands, first, clear, stable) : first;
+    if (from == first) clearOutput(clear);
+    drawRange(commands, from, commands.size());
+    SDL_RenderSetClipRect(window_.renderer(), nullptr);
 }
 
 bool SdlRenderer::setClip(const int* box) {
@@ -471,7 +529,7 @@ bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) {
     view_ = {1, {0, 0}, int(kCanvasWidth), int(kCanvasHeight)};
     letterboxed_ = false;
     ++frame_;
-    render(shown_, shownClear_);
+    render(shown_, shownClear_, 0, false);
     const bool ok = window_.endScreenshot(path);
     view_ = view;
     letterboxed_ = letterboxed;
@@ -491,6 +549,9 @@ void SdlRenderer::texturesLost() {
     texts_.drop();
     dissolve_.drop();
     shapes_.drop();
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = nullptr;
+    backdropValid_ = false;
     stale_ = true;
 }
 

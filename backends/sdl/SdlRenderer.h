@@ -22,6 +22,9 @@ class SdlWindow;
 class SdlRenderer final : public Renderer {
   public:
     SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void draw(const std::vector<DrawCommand>& commands, Color clear) override;
     Vec2 measureText(const std::string& font, float size, const std::vector<TextRun>& runs) override;
@@ -33,7 +36,10 @@ class SdlRenderer final : public Renderer {
     // The renderer lost its textures (device reset): make them again as they are needed.
     void texturesLost();
     // The window's picture was spoilt or changed size (exposed, resized): the next frame draws again.
-    void windowChanged() { stale_ = true; }
+    void windowChanged() {
+        stale_ = true;
+        backdropValid_ = false; // its picture may have been lost with the render targets
+    }
     // How many frames were drawn and shown (frames left as they stood not counted).
     uint64_t framesShown() const { return shownFrames_; }
 
@@ -47,7 +53,14 @@ class SdlRenderer final : public Renderer {
         Quad quad(const Quad& q) const { return {at(q.centre), q.size * scale, q.angle}; }
     };
 
-    void render(const std::vector<DrawCommand>& commands, Color clear);
+    // Draws the list; `stable` leading commands are those of the frame before, which (with
+    // `useBackdrop`) are drawn from the kept backdrop picture.
+    void render(const std::vector<DrawCommand>& commands, Color clear, size_t stable, bool useBackdrop);
+    void clearOutput(Color clear);
+    void drawRange(const std::vector<DrawCommand>& commands, size_t from, size_t to);
+    // Copies the backdrop picture in (made again when what it holds changed and a new one is
+    // worth it); returns the first command still to draw, `first` when there is no backdrop.
+    size_t drawBackdrop(const std::vector<DrawCommand>& commands, size_t first, Color clear, size_t stable);
     void drawImage(const DrawImage& image);
     void drawPicture(const DrawImage& image);
     void drawVeil(const DrawImage& image);
@@ -72,6 +85,17 @@ class SdlRenderer final : public Renderer {
     bool slowTint_ = false;
     bool letterboxed_ = false; // the canvas leaves bars in the output: drawing is clipped to it
     int box_[4] = {};          // the letterbox in output pixels
+
+    // The backdrop: the leading commands that stay as they are, drawn once into a picture the size
+    // of the output and copied in each frame.
+    static constexpr size_t kLeastBackdrop = 8; // fewer leading commands are not worth a picture
+    static constexpr size_t kGrowBackdrop = 16; // the picture is made again to hold this many more
+    SDL_Texture* backdrop_ = nullptr;
+    int backdropSize_[2] = {0, 0};
+    std::vector<DrawCommand> backdropList_;
+    size_t backdropFirst_ = 0;
+    Color backdropClear_;
+    bool backdropValid_ = false;
 
     // The frame shown: what a frame must differ from to be drawn again.
     std::vector<DrawCommand> shown_;
