@@ -8,6 +8,7 @@ namespace mk {
 
 class SceneObject;
 class Engine;
+class Graphic;
 
 class Component {
   public:
@@ -17,6 +18,10 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     SceneObject& object() const { return *object_; }
+    // The component as a drawn graphic, or nullptr: the draw and pointer walks ask every component
+    // every frame, without a cast each time.
+    virtual Graphic* asGraphic() { return nullptr; }
+    virtual const Graphic* asGraphic() const { return nullptr; }
     const AnchorPtr& anchor() const { return anchor_; }
 
     // A component switched off gets no update; its object stays as it is.

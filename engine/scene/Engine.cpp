@@ -368,7 +368,7 @@ void Engine::forEachInDrawOrder(const std::function<void(SceneObject&)>& visit) 
 void Engine::collectDrawCommands(std::vector<DrawCommand>& out) const {
     forEachInDrawOrder([&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
+            const Graphic* g = c->asGraphic();
             if (g && g->enabled()) g->emit(out);
         }
     });

@@ -9,6 +9,8 @@ namespace mk {
 
 class Graphic : public Component {
   public:
+    Graphic* asGraphic() final { return this; }
+    const Graphic* asGraphic() const final { return this; }
     Color color;
     bool raycastTarget = true; // catches the pointer
     Vec2 size{100, 100};       // width and height in local units (canvas pixels under a canvas)

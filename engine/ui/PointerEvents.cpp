@@ -16,7 +16,7 @@ std::vector<RaycastHit> PointerEvents::raycast(Vec2 canvasPoint) const {
     engine_.forEachInDrawOrder([&](SceneObject& o) {
         if (o.isBeingDestroyed()) return;
         for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            Graphic* g = c->asGraphic();
             if (g && g->enabled() && g->raycastTarget && g->contains(canvasPoint)) {
                 hits.push_back({&o, g});
                 break;
