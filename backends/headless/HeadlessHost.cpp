@@ -89,6 +89,9 @@ Vec2 HeadlessHost::measureText(const std::string& font, float size, const std::v
                 widest = std::max(widest, line);
                 line = 0;
                 ++lines;
+            } else if (ch == 0xC2 && i + 1 < r.text.size() &&
+                       static_cast<unsigned char>(r.text[i + 1]) == 0xAD) {
+                ++i; // a soft hyphen takes no room
             } else if ((ch & 0xC0) != 0x80) {
                 line += size * (ch >= 0xE0 ? 1.0f : 0.55f);
             }

@@ -11,6 +11,8 @@ struct Pen {
     std::string text;
 };
 
+constexpr float kLinePitch = 1.22f; // ems from one line of a paragraph to the next
+
 // Characters that take the font of the text around them rather than splitting it.
 bool isNeutral(uint32_t c) {
     return c == ' ' || c == '\t' || c == 0xa0 || (c >= 0x2000 && c <= 0x200f);
@@ -37,7 +39,8 @@ class Layouter {
                 lines_.emplace_back();
                 continue;
             }
-            if (c == '\r' || (c < 0x20 && c != '\t')) continue;
+            // A soft hyphen only marks where a long word may break; wrapping draws the hyphen it needs.
+            if (c == '\r' || c == 0xad || (c < 0x20 && c != '\t')) continue;
             TtfFont* font = pen_.font && isNeutral(c) ? pen_.font : chooseFont(chain, c);
             if (font != pen_.font) closePiece();
             pen_.font = font;
@@ -54,8 +57,13 @@ class Layouter {
         block.drawable = true;
         const int primaryAscent = TTF_FontAscent(primary_), primaryDescent = -TTF_FontDescent(primary_);
         const int lineSkip = std::max(TTF_FontLineSkip(primary_), primaryAscent + primaryDescent);
+        // Lines of a paragraph follow each other closer than the fonts' own spacing (about 1.36 em
+        // for Noto Sans, 1.45 for Noto Sans CJK), which leaves wrapped texts looking double-spaced;
+        // the last line keeps its whole height, so no glyph is cut.
+        const int closer = std::max(0, lineSkip - int(std::lround(float(px_) * kLinePitch)));
         int top = 0;
-        for (Line& source : lines_) {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            Line& source = lines_[i];
             TextLine line;
             int ascent = primaryAscent, descent = primaryDescent, x = 0;
             for (const Pen& piece : source.pieces) {
@@ -74,7 +82,7 @@ class Layouter {
             }
             line.width = x;
             block.width = std::max(block.width, x);
-            top += line.height;
+            top += i + 1 < lines_.size() ? line.height - closer : line.height;
             block.lines.push_back(std::move(line));
         }
         block.height = top;

@@ -14,7 +14,7 @@ class Text : public Graphic {
     float fontSize = 32;
     bool bestFit = false; // shrink to fit the box, never above `bestFitMaxSize`
     float bestFitMaxSize = 32;
-    float bestFitMinSize = 10;
+    float bestFitMinSize = 21; // the smallest size the screens draw (14 pixels on a 1280 x 720 window)
     bool rich = false; // honour "<b>" runs
     bool wrap = false; // break lines at the box's width (before best fit shrinks the text)
     TextAlign align = TextAlign::Center;
@@ -34,10 +34,11 @@ class Text : public Graphic {
     // Sets the drawn size of a base command and its squeeze when the box is turned or scaled unevenly.
     void sizeCommand(DrawText& d, float fittedSize, float scale) const;
 
-  private:
     // Wraps and fits `runs` in place and returns the size; the last answer is kept, since texts change
     // far less often than they are drawn.
     float layout(std::vector<TextRun>& runs) const;
+
+  private:
     struct Layout {
         std::vector<TextRun> in, out;
         std::string font;

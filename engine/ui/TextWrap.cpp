@@ -12,6 +12,7 @@ struct Token {
     bool bold = false;
     bool joined = false; // no break before it: it goes on with the word before (a change of weight)
     bool alone = false;  // a character of a script without spaces: nothing joins it from behind
+    bool hyphen = false; // it follows a soft hyphen: a break before it ends the line with a hyphen
 };
 
 // Closing marks of the scripts without spaces never begin a line.
@@ -35,12 +36,20 @@ bool closesLine(char32_t c) {
     }
 }
 
+// Whether a word piece ends in a hyphen of its own (then a break after it needs no other).
+bool afterHyphenMark(const Token& token) {
+    return !token.text.empty() && token.text.back() == '-';
+}
+
 std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     std::vector<Token> tokens;
     for (const TextRun& run : runs) {
         auto it = run.text.begin();
         const auto end = run.text.end();
         bool firstInRun = true;
+        // A soft hyphen (U+00AD) inside a word, or a hyphen after its first letter, lets the word
+        // break there; the soft hyphen itself is never written.
+        bool afterSoftHyphen = false, afterHyphen = false;
         while (it != end) {
             const auto start = it;
             char32_t cp = U'?';
@@ -51,6 +60,12 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
             }
             const std::string piece(start, it);
             Token* last = tokens.empty() ? nullptr : &tokens.back();
+            if (cp == U'\u00AD') {
+                afterSoftHyphen = last && last->kind == Token::Kind::Word;
+                continue;
+            }
+            const bool brokenWord = afterSoftHyphen || afterHyphen;
+            afterSoftHyphen = afterHyphen = false;
             if (cp == U'\n') {
                 tokens.push_back({Token::Kind::Break, piece, run.bold});
             } else if (cp == U' ') {
@@ -61,15 +76,18 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
             } else {
                 const bool alone = breaksAnywhere(cp);
                 const bool afterWord = last && last->kind == Token::Kind::Word;
-                if (afterWord && !alone && !last->alone && !firstInRun) {
+                if (afterWord && !alone && !last->alone && !firstInRun && !brokenWord) {
                     last->text += piece;
                 } else {
                     Token token{Token::Kind::Word, piece, run.bold};
                     token.alone = alone;
+                    token.hyphen = brokenWord && !afterHyphenMark(*last);
                     // A word that changes weight mid-way, or a closing mark, stays with what it follows.
-                    token.joined = afterWord && ((firstInRun && !alone && !last->alone) || closesLine(cp));
+                    token.joined = afterWord && !brokenWord &&
+                                   ((firstInRun && !alone && !last->alone) || closesLine(cp));
                     tokens.push_back(std::move(token));
                 }
+                afterHyphen = cp == U'-' && afterWord;
             }
             firstInRun = false;
         }
@@ -136,7 +154,26 @@ std::vector<TextRun> wrapRuns(const std::vector<TextRun>& runs, float width, con
             append(candidate, r.text, r.bold);
         for (const TextRun& r : word)
             append(candidate, r.text, r.bold);
-        if (lineHasWord && measure(candidate) > width) {
+        // A word with soft hyphens breaks at them only when it is wider than a whole line: one that
+        // does not fit after what the line holds starts the next line whole, as any other word.
+        const bool brokenAfter = next < tokens.size() && tokens[next].hyphen;
+        if (lineHasWord && brokenAfter && !token.hyphen) {
+            std::vector<TextRun> whole = candidate;
+            for (std::size_t k = next; k < tokens.size() && (tokens[k].hyphen || tokens[k].joined); ++k)
+                append(whole, tokens[k].text, tokens[k].bold);
+            if (measure(whole) > width) {
+                newLine();
+                line = word;
+                lineHasWord = true;
+                i = next;
+                continue;
+            }
+        }
+        // Where the word may break next, the line must have room for the hyphen too.
+        std::vector<TextRun> needed = candidate;
+        if (brokenAfter) append(needed, "-", token.bold);
+        if (lineHasWord && measure(needed) > width) {
+            if (token.hyphen) append(line, "-", token.bold);
             newLine();
             for (const TextRun& r : word)
                 append(line, r.text, r.bold);

@@ -11,7 +11,9 @@ namespace mk {
 using LineMeasure = std::function<float(const std::vector<TextRun>&)>;
 
 // The runs with line breaks put in where a line would grow wider than `width`; the spaces at a break
-// are dropped. Breaks already in the text stay. A word wider than `width` keeps a line of its own.
+// are dropped. Breaks already in the text stay. A word may also break after a hyphen of its own, or
+// at a soft hyphen (U+00AD), which then shows as a hyphen at the line's end; soft hyphens are never
+// written out otherwise. A word wider than `width` with no such place keeps a line of its own.
 std::vector<TextRun> wrapRuns(const std::vector<TextRun>& runs, float width, const LineMeasure& measure);
 
 // True for a code point of a script whose lines may break between any two characters.

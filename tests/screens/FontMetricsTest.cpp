@@ -17,7 +17,8 @@ TEST(FontMetricsTest, MeasuresTheGlyphsOfTheGameFonts) {
     const Vec2 oneLine = metrics.measureText("start", 30, {{"Floor", false}});
     const Vec2 twoLines = metrics.measureText("start", 30, {{"Floor\nFloor", false}});
     EXPECT_FLOAT_EQ(twoLines.x, oneLine.x);
-    EXPECT_NEAR(twoLines.y, 2 * oneLine.y, 1);
+    // A paragraph's lines follow each other 1.22 em apart, closer than the font's own line spacing.
+    EXPECT_NEAR(twoLines.y - oneLine.y, 1.22f * 30, 1);
 
     // Ideographs come from the Asian font at about one em each, whichever font was named.
     const Vec2 cjk = metrics.measureText("asian", 30, {{"迷宮の扉", false}});

@@ -46,6 +46,26 @@ TEST(TextWrapTest, BreaksAtTheSpacesThatKeepEachLineInsideTheWidth) {
         EXPECT_EQ(joined(wrapRuns({{c.text, false}}, c.width, tenEach)), c.expected) << c.text;
 }
 
+TEST(TextWrapTest, LongWordsBreakAtTheirHyphensAndSoftHyphens) {
+    const struct {
+        const char* text;
+        float width;
+        const char* expected;
+    } cases[] = {
+        {"Lumpen\u00adsammler\u00adbeutel", 140, "Lumpensammler-\nbeutel"},
+        {"Lumpen\u00adsammler\u00adbeutel", 100, "Lumpen-\nsammler-\nbeutel"},
+        {"Lumpen\u00adsammler\u00adbeutel", 1000, "Lumpensammlerbeutel"}, // unused ones are not written
+        // A word that must break starts a line of its own first.
+        {"Old Re\u00adgen\u00ader\u00ada\u00adtion", 90, "Old\nRegenera-\ntion"},
+        {"Old Re\u00adgen\u00ader\u00ada\u00adtion", 130, "Old\nRegeneration"},
+        {"Trophäen-Schulterstück", 150, "Trophäen-\nSchulterstück"},
+        {"Trophäen-Schulterstück", 1000, "Trophäen-Schulterstück"},
+        {"-5 gold", 30, "-5\ngold"}, // a leading minus is no place to break
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(wrapRuns({{c.text, false}}, c.width, tenEach)), c.expected) << c.text;
+}
+
 TEST(TextWrapTest, ScriptsWithoutSpacesBreakBetweenCharactersButNotBeforeClosingMarks) {
     EXPECT_EQ(joined(wrapRuns({{"敵をタップ", false}}, 30, tenEach)), "敵をタ\nップ");
     // The full stop stays with the character before it.
