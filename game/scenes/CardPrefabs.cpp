@@ -21,12 +21,16 @@ using namespace level_style;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kClear{0, 0, 0, 0};
-constexpr float kBadge = 52;       // value and attack badges, inside the card's edge
-constexpr Vec2 kValueAt{-46, -76}; // bottom-left
-constexpr Vec2 kAttackAt{45, 77};  // top-right
-constexpr Vec2 kPictureAt{0, 4};   // the art window's centre
-constexpr Vec2 kArtWindow{128, 116};
-constexpr float kPictureSide = 100;
+// The card's face, top to bottom: the name in up to two lines, the art window, the value badge and
+// the charges. Badges keep a few pixels inside the border, so its line never doubles.
+constexpr float kBadge = 46;       // value and attack badges
+constexpr Vec2 kValueAt{-43, -73}; // bottom-left
+constexpr Vec2 kAttackAt{42, 10};  // over the art window's top-right corner, clear of the name
+constexpr Vec2 kNameAt{0, 69};     // the name's box, the card's whole width
+constexpr Vec2 kNameBox{136, 62};  // two lines of the smallest text size
+constexpr Vec2 kPictureAt{0, -9};  // the art window's centre
+constexpr Vec2 kArtWindow{128, 86};
+constexpr float kPictureSide = 78;
 constexpr float kNumberSize = 40;
 constexpr float kPipSide = 15;
 
@@ -159,14 +163,12 @@ std::unique_ptr<SceneObject> buildCard(const std::string& name, const CardTempla
     if (type == CardType::boss)
         ui::addOutline(*face, "BossRim", {0, 0}, {kCardSize.x - 14, kCardSize.y - 14}, kGold, 10, 2);
 
-    // The name plate along the top; narrower where the attack badge takes the top-right corner.
-    const bool topBadge = look.attack || look.valueAsAttack;
-    const Vec2 nameAt = topBadge ? Vec2{-16, 84} : Vec2{0, 84};
-    const Vec2 nameBox = topBadge ? Vec2{102, 28} : Vec2{134, 28};
-    auto& nameText = ui::addGraphic<StyledText>(*face, "Name", nameAt, nameBox);
+    // The name along the top, wrapped onto a second line when it is long.
+    auto& nameText = ui::addGraphic<StyledText>(*face, "Name", kNameAt, kNameBox);
     nameText.text = data.mainName;
     nameText.fontSize = nameText.bestFitMaxSize = 21;
     nameText.bestFit = true;
+    nameText.wrap = true;
     nameText.color = kParchment;
     nameText.shadowOffset = {1.5f, 1.5f};
     if (look.namedBySetup)

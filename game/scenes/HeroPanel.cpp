@@ -111,8 +111,8 @@ SceneObject* buildHeroPanel(SceneObject& canvas, MainHero& hero, MoveByFinger& m
     // ---- the floor line, on its plaque at the top of the board ----
     SceneObject* banner = canvas.addChild("FloorBanner");
     banner->localPosition = {kFloorBanner.x, kFloorBanner.y, 0};
-    ui::addPanel(*banner, "Plate", {0, 0}, {380, 50}, kStone, 25);
-    ui::addOutline(*banner, "Rim", {0, 0}, {380, 50}, kBronze, 25, 3);
+    ui::addPanel(*banner, "Plate", {0, 0}, kFloorBannerSize, kStone, 25);
+    ui::addOutline(*banner, "Rim", {0, 0}, kFloorBannerSize, kBronze, 25, 3);
     ui::addIcon(*banner, "SkullLeft", {-162, 0}, 30, kBronze, "Ui/skull");
     ui::addIcon(*banner, "SkullRight", {162, 0}, 30, kBronze, "Ui/skull");
     StyledText& floorLine = addLabel(*banner, "Floor", {0, 0}, {280, 40}, 30, kParchment);
@@ -270,7 +270,7 @@ void fillRelicTables(Relic& relic, const RelicTables& tables) {
 }
 
 SceneObject* buildRelicBar(SceneObject& parent, MainHero& hero, const RelicTables& tables) {
-    constexpr float kSide = 74;
+    constexpr float kSide = kRelicSide;
     const Color colour = kindColour(CardType::item);
     hero.relic = Prefab("Relic", [tables, colour] {
         auto root = std::make_unique<SceneObject>("Relic");
@@ -289,9 +289,9 @@ SceneObject* buildRelicBar(SceneObject& parent, MainHero& hero, const RelicTable
     SceneObject* bar = parent.addChild("RelicBar");
     GridLayout& layout = bar->addComponent<GridLayout>();
     layout.origin = GridLayout::Origin::TopLeft; // relics added later never move the first one
-    layout.columns = 4;
+    layout.columns = kRelicColumns;
     layout.cellSize = {kSide, kSide};
-    layout.spacing = {8, 8};
+    layout.spacing = {kRelicGap, kRelicGap};
     hero.allRelics = bar->ref();
     return bar;
 }

@@ -25,8 +25,6 @@ namespace {
 using namespace level_style;
 
 constexpr Vec2 kCellBorder{kCardSize.x + 8, kCardSize.y + 8};
-constexpr float kDiscardY = -362;
-constexpr Vec2 kTableMargin{70, 60};
 
 // Keeps the table under the board as large as the board the grid lays out: three to five columns and
 // as many rows as the floor needs. Once the deal switches the grid off, the table stays as it is.
@@ -43,8 +41,9 @@ class BoardTableFit : public Component {
             if (child->activeSelf() && !child->isBeingDestroyed()) ++count;
         if (count == 0) return;
         const int cols = std::min(grid->columns, count), rows = (count + grid->columns - 1) / grid->columns;
-        const Vec2 size{float(cols) * grid->cellSize.x + float(cols - 1) * grid->spacing.x + kTableMargin.x,
-                        float(rows) * grid->cellSize.y + float(rows - 1) * grid->spacing.y + kTableMargin.y};
+        const Vec2 size{
+            float(cols) * grid->cellSize.x + float(cols - 1) * grid->spacing.x + kBoardTableMargin.x,
+            float(rows) * grid->cellSize.y + float(rows - 1) * grid->spacing.y + kBoardTableMargin.y};
         for (const Ref<Image>& part : parts)
             if (part) part->size = size;
     }
@@ -56,8 +55,8 @@ SceneObject* addRewardWindow(SceneObject& parent, const std::string& name, const
     window->localPosition = {kBoardCentre.x, kBoardCentre.y, 0};
     ui::addPanel(*window, "Plate", {0, 0}, kBoardTableSize, withAlpha(kStone, 0.97f), 24);
     ui::addOutline(*window, "Rim", {0, 0}, kBoardTableSize, kBronze, 24, 3);
-    addTranslatedLabel(*window, "Title", {0, kBoardTableSize.y / 2 - 44}, {600, 52}, titleKey, 40,
-                       kParchment);
+    addTranslatedLabel(*window, "Title", {0, kBoardTableSize.y / 2 - 44}, {600, 52}, titleKey, 40, kParchment)
+        .wrap = true;
     window->setActive(false);
     return window;
 }
@@ -109,16 +108,18 @@ void buildBoardTable(SceneObject& canvas, DungeonBehaviour& dungeon, MoveByFinge
     skip.object().setActive(false);
     dungeon.btnSkip = skip.object().ref();
 
-    // The information line between the board and the hand.
+    // The information panel in the right panel, between the relics and the discard place.
     SceneObject* line = canvas.addChild("InformationLine");
     line->localPosition = {kInformation.x, kInformation.y, 0};
-    ui::addPanel(*line, "Plate", {0, 0}, {kInformationSize.x + 20, kInformationSize.y + 6},
-                 withAlpha(kStoneDark, 0.6f), 23);
+    ui::addPanel(*line, "Plate", {0, 0}, kInformationPlate, withAlpha(kStoneDark, 0.6f), 18);
+    ui::addOutline(*line, "Rim", {0, 0}, kInformationPlate, withAlpha(kBronzeDim, 0.6f), 18, 1.5f);
     auto& information = ui::addGraphic<StyledText>(*line, "Text", {0, 0}, kInformationSize);
     information.fontSize = information.bestFitMaxSize = 28;
     information.bestFit = true;
     information.bold = false;
-    information.twoLines = true;
+    information.wrap = true;
+    information.align = TextAlign::Left;
+    information.valign = TextVAlign::Top;
     information.color = kInform;
     information.object().addComponent<ChangeFont>();
     moveByFinger.services->information = &information;
@@ -140,9 +141,8 @@ void buildBoardAndHand(SceneObject& canvas, DungeonBehaviour& dungeon) {
     // The hand: a tray, five slots fanned out gently, and the hand cards over them.
     SceneObject* tray = canvas.addChild("HandTray");
     tray->localPosition = {kHandCentre.x, kHandCentre.y, 0};
-    const Vec2 traySize{kHandSpacing * float(kHandSlotCount) + 40, kCardSize.y + 40};
-    ui::addPanel(*tray, "Cloth", {0, -6}, traySize, withAlpha(kStoneDark, 0.8f), 24);
-    ui::addOutline(*tray, "Rim", {0, -6}, traySize, withAlpha(kBronzeDim, 0.8f), 24, 2);
+    ui::addPanel(*tray, "Cloth", {0, -kHandTrayDrop}, kHandTraySize, withAlpha(kStoneDark, 0.8f), 24);
+    ui::addOutline(*tray, "Rim", {0, -kHandTrayDrop}, kHandTraySize, withAlpha(kBronzeDim, 0.8f), 24, 2);
 
     SceneObject* hand = canvas.addChild("Hand");
     hand->localPosition = {kHandCentre.x, kHandCentre.y, 0};
@@ -150,8 +150,8 @@ void buildBoardAndHand(SceneObject& canvas, DungeonBehaviour& dungeon) {
     for (int i = 0; i < kHandSlotCount; ++i) {
         const float offset = float(i) - float(kHandSlotCount - 1) / 2; // -2 .. 2
         SceneObject* slot = hand->addChild("HandSlot" + std::to_string(i));
-        slot->localPosition = {offset * kHandSpacing, -4.0f * offset * offset, 0};
-        slot->localRotation = {0, 0, -3.0f * offset};
+        slot->localPosition = {offset * kHandSpacing, -kHandDropPerSlot * offset * offset, 0};
+        slot->localRotation = {0, 0, -kHandTurnPerSlot * offset};
         ui::addOutline(*slot, "Outline", {0, 0}, kCardSize, withAlpha(kBronzeDim, 0.55f), kCardRadius, 2);
         dungeon.handCards.push_back(slot->ref());
     }
@@ -190,20 +190,21 @@ void buildRightPanel(SceneObject& canvas, MainHero& hero, MoveByFinger& moveByFi
     addTranslatedLabel(*panel, "RelicsTitle", {-44, 476}, {230, 44}, "Localization.relics", 32, kParchment);
     ui::addPanel(*panel, "RelicsRule", {0, 432}, {310, 2}, kBronzeDim);
     SceneObject* bar = buildRelicBar(*panel, hero, relics);
-    bar->localPosition = {-157, 418, 0};
+    bar->localPosition = {-157, kRelicBarTop, 0};
 
     // The discard place: a hand card dropped here is thrown away.
     SceneObject* discard = panel->addChild("DestroyPlace");
     discard->tag = "DestroyPlace";
     discard->localPosition = {0, kDiscardY, 0};
     Image& pit = discard->addComponent<Image>();
-    pit.size = {300, 300};
+    pit.size = kDiscardSize;
     pit.color = withAlpha(Color::rgb(14, 10, 14), 0.9f);
     pit.cornerRadius = 26;
-    ui::addOutline(*discard, "Rim", {0, 0}, {300, 300}, withAlpha(kAttention, 0.55f), 26, 3);
-    ui::addOutline(*discard, "Inner", {0, 0}, {270, 270}, withAlpha(kBronzeDim, 0.6f), 20, 1.5f);
-    ui::addIcon(*discard, "Flames", {0, 22}, 150, withAlpha(kAttention, 0.75f), "Ui/discard");
-    addTranslatedLabel(*discard, "Caption", {0, -104}, {260, 44}, "Localization.discard", 30, kDimText);
+    ui::addOutline(*discard, "Rim", {0, 0}, kDiscardSize, withAlpha(kAttention, 0.55f), 26, 3);
+    ui::addOutline(*discard, "Inner", {0, 0}, {kDiscardSize.x - 30, kDiscardSize.y - 30},
+                   withAlpha(kBronzeDim, 0.6f), 20, 1.5f);
+    ui::addIcon(*discard, "Flames", {0, 24}, 128, withAlpha(kAttention, 0.75f), "Ui/discard");
+    addTranslatedLabel(*discard, "Caption", {0, -84}, {260, 48}, "Localization.discard", 30, kDimText);
 }
 
 } // namespace mk

@@ -50,8 +50,8 @@ void StyledText::emit(std::vector<DrawCommand>& out) const {
     if (bold)
         for (TextRun& run : d.runs)
             run.bold = true;
-    float fitted = fittedSize(d.runs);
-    if (twoLines && bestFit && !rich && d.runs.size() == 1 && fitted < bestFitMaxSize) {
+    float fitted = wrap ? layout(d.runs) : fittedSize(d.runs);
+    if (!wrap && twoLines && bestFit && !rich && d.runs.size() == 1 && fitted < bestFitMaxSize) {
         std::vector<TextRun> broken = d.runs;
         broken[0].text = splitInTwoLines(broken[0].text);
         if (const float twoLineSize = fittedSize(broken); twoLineSize > fitted) {

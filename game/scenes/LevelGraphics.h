@@ -12,9 +12,9 @@
 namespace mk {
 
 // A text drawn in the bold weight (when asked) over a dark copy of itself, so numbers read on any
-// card colour. Best fit measures the weight that is drawn. A plain text that is too long for one line
-// may be broken in two (at the space nearest its middle, or mid-way in scripts without spaces) when
-// that lets it be drawn larger.
+// card colour. Best fit and wrapping measure the weight that is drawn. Without wrapping, a plain text
+// that is too long for one line may be broken in two (at the space nearest its middle, or mid-way in scripts
+// without spaces) when that lets it be drawn larger.
 class StyledText : public Text {
   public:
     bool bold = true;

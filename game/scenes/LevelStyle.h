@@ -84,20 +84,55 @@ constexpr Color kindColour(CardType type) {
 inline constexpr Vec2 kCardSize{150, 210};
 inline constexpr float kCardRadius = 14;
 
-// ---- the board, the hand and the information line ----
-inline constexpr Vec2 kBoardCentre{0, 139};
+// ---- the middle: the floor banner, the board and the hand, top to bottom ----
+// Every part keeps the side panels' margin from the canvas edge and a gap from its neighbour, so
+// nothing overlaps on the tallest board the floors deal (three rows).
+inline constexpr float kEdgeMargin = 15;
+inline constexpr float kPartGap = 12;
+inline constexpr Vec2 kFloorBannerSize{380, 50};
+inline constexpr Vec2 kFloorBanner{0, 540 - kEdgeMargin - kFloorBannerSize.y / 2};
 inline constexpr Vec2 kBoardSpacing{16, 16};
-inline constexpr Vec2 kBoardTableSize{860, 700};
-inline constexpr Vec2 kFloorBanner{0, 508};
-inline constexpr Vec2 kInformation{0, -250};
-inline constexpr Vec2 kInformationSize{1120, 62};
-inline constexpr Vec2 kHandCentre{0, -410};
+inline constexpr Vec2 kBoardTableMargin{70, 60}; // the table's cloth around the cards
+inline constexpr int kBoardMostRows = 3;
+inline constexpr int kBoardMostColumns = 5;
+// The hand's five slots fan out: each one lower and turned further than the one inside it.
 inline constexpr float kHandSpacing = 170;
 inline constexpr int kHandSlotCount = 5;
+inline constexpr float kHandDropPerSlot = 4; // times the square of the slot's distance from the middle
+inline constexpr float kHandTurnPerSlot = 3; // degrees per slot from the middle
+// The tray around the fanned cards: the outer slots' turned corners reach 128 below the hand's
+// centre and the middle card's top 105 above it, with room to spare inside the rim.
+inline constexpr Vec2 kHandTraySize{kHandSpacing * kHandSlotCount + 40, 254};
+inline constexpr float kHandTrayDrop = 12; // the tray's centre under the hand's
+inline constexpr Vec2 kHandCentre{0, -540 + kEdgeMargin + kHandTraySize.y / 2 + kHandTrayDrop};
+// The board fills what lies between the banner and the tray.
+inline constexpr float kBoardTop = kFloorBanner.y - kFloorBannerSize.y / 2 - kPartGap;
+inline constexpr float kBoardBottom = kHandCentre.y - kHandTrayDrop + kHandTraySize.y / 2 + kPartGap;
+inline constexpr Vec2 kBoardCentre{0, (kBoardTop + kBoardBottom) / 2};
+inline constexpr Vec2 kBoardTableSize{860, 700}; // the reward windows; the table grows with the board
 
 // ---- the side panels ----
 inline constexpr float kLeftPanelX = -770;
 inline constexpr float kRightPanelX = 770;
-inline constexpr Vec2 kSidePanelSize{350, 1050};
+inline constexpr Vec2 kSidePanelSize{350, 1080 - 2 * kEdgeMargin};
+
+// ---- the right panel, top to bottom (canvas pixels from the panel's centre) ----
+inline constexpr float kRelicSide = 74;
+inline constexpr float kRelicGap = 8;
+inline constexpr int kRelicColumns = 4;
+inline constexpr float kRelicBarTop = 418;
+// The most relics a run can carry: the one it starts with, one from each relic reward and one from
+// each shop of the thirty floors. The bar keeps room for them all.
+inline constexpr int kRelicMostRows = 3;
+inline constexpr Vec2 kDiscardSize{300, 260};
+inline constexpr float kDiscardY = -525 + 15 + kDiscardSize.y / 2;
+// The information panel, between the relics and the discard place: descriptions of what the pointer
+// is over, wrapped to its width.
+inline constexpr float kInformationTop =
+    kRelicBarTop - kRelicMostRows * (kRelicSide + kRelicGap) + kRelicGap - kPartGap;
+inline constexpr float kInformationBottom = kDiscardY + kDiscardSize.y / 2 + kPartGap;
+inline constexpr Vec2 kInformationPlate{310, kInformationTop - kInformationBottom};
+inline constexpr Vec2 kInformation{kRightPanelX, (kInformationTop + kInformationBottom) / 2};
+inline constexpr Vec2 kInformationSize{kInformationPlate.x - 24, kInformationPlate.y - 24};
 
 } // namespace mk::level_style

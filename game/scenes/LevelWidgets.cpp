@@ -46,7 +46,8 @@ Button& addTextButton(SceneObject& parent, const std::string& name, Vec2 centre,
         if (faceRef) faceRef->color = inside ? lit : rest;
     };
     ui::addOutline(*root, "Rim", {0, 0}, size, colour, size.y / 2, 3);
-    addTranslatedLabel(*root, "Caption", {0, 0}, {size.x - 36, size.y - 14}, key, size.y * 0.5f, kParchment);
+    addTranslatedLabel(*root, "Caption", {0, 0}, {size.x - 36, size.y - 14}, key, size.y * 0.5f, kParchment)
+        .wrap = true;
     return button;
 }
 

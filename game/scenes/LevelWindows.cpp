@@ -81,16 +81,18 @@ void buildWindows(SceneObject& canvas, MoveByFinger& moveByFinger, const std::st
     // ---- the leave-run question ----
     SceneObject* question = windows->addChild("WindowIsExit");
     addDim(*question);
-    addWindowPlate(*question, {0, 40}, {820, 380});
-    ui::addIcon(*question, "Door", {0, 160}, 70, kAttention, "Ui/leave");
-    StyledText& ask = addTranslatedLabel(*question, "Question", {0, 60}, {740, 110},
+    // The question wraps onto as many as four lines in the longest languages.
+    addWindowPlate(*question, {0, 40}, {860, 440});
+    ui::addIcon(*question, "Door", {0, 196}, 70, kAttention, "Ui/leave");
+    StyledText& ask = addTranslatedLabel(*question, "Question", {0, 72}, {780, 170},
                                          "Localization.exit_question", 32, kParchment);
     ask.bold = false;
-    addTextButton(*question, "Yes", {-170, -70}, {280, 76}, "Localization.exit_yes", kAttention,
+    ask.wrap = true;
+    addTextButton(*question, "Yes", {-170, -100}, {280, 76}, "Localization.exit_yes", kAttention,
                   [controller] {
                       if (controller) controller->YesExit();
                   });
-    addTextButton(*question, "No", {170, -70}, {280, 76}, "Localization.exit_no", kArmor, [controller] {
+    addTextButton(*question, "No", {170, -100}, {280, 76}, "Localization.exit_no", kArmor, [controller] {
         if (controller) controller->NoExit();
     });
     question->setActive(false);
