@@ -1,5 +1,6 @@
 #include "backends/sdl/PictureCache.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/PictureCatalog.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -64,6 +65,13 @@ SDL_Texture* PictureCache::get(const std::string& picture, float pixels, uint64_
 }
 
 SDL_Texture* PictureCache::load(const std::string& picture, int size) {
+    // Only a picture the content lists is looked for on disk: a name from a save or a typo never
+    // reaches the file system.
+    if (!PictureCatalog::shared().contains(picture)) {
+        logWarning("picture \"" + picture +
+                   "\" is not in the content's picture list; it is drawn as a plain frame");
+        return nullptr;
+    }
     // A path naming its own file type is loaded as it is; else the extracted SVG.
     std::filesystem::path file = assetDir_ / picture;
     const bool svg = !file.has_extension() || file.extension() == ".svg";

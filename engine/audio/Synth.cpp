@@ -1,13 +1,12 @@
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthParams.h"
+#include "engine/platform/ContentFile.h"
 #include "engine/platform/Log.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <tuple>
 
 namespace mk {
@@ -447,6 +446,19 @@ bool goodSampleRate(int sampleRate) {
     return sampleRate >= 8000 && sampleRate <= 192000;
 }
 
+// How long the clip lasts once rendered.
+double clipSeconds(const ClipSpec& spec) {
+    if (spec.isMusic) return spec.music.seconds();
+    double seconds = 0;
+    for (const auto& l : spec.layers)
+        seconds = std::max(seconds, l.start + l.duration);
+    return seconds;
+}
+
+std::string secondsText(double seconds) {
+    return std::to_string(std::lround(seconds));
+}
+
 ClipData render(const ClipSpec& spec, int sampleRate) {
     ClipData clip;
     clip.sampleRate = sampleRate;
@@ -479,19 +491,18 @@ std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJso
         logError("sounds: sample rate " + std::to_string(sampleRate) + " is outside 8000..192000");
         return clips;
     }
-    std::ifstream in(soundsJson, std::ios::binary);
-    if (!in) {
-        logError("sounds: cannot read " + file + "; the game stays silent");
+    std::string text, error;
+    if (!readContentFile(soundsJson, text, error)) {
+        logError("sounds: cannot read " + file + ": it " + error + "; the game stays silent");
         return clips;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc.at("clips").is_object()) {
         logError("sounds: " + file +
                  " is not JSON of the form {\"clips\": {name: clip}}; the game stays silent");
         return clips;
     }
+    double secondsLeft = kMaxLibrarySeconds;
     for (auto it = doc.at("clips").begin(); it != doc.at("clips").end(); ++it) {
         ClipSpec spec;
         std::string problem;
@@ -499,6 +510,13 @@ std::map<std::string, ClipData> loadClips(const std::filesystem::path& soundsJso
             logWarning("sounds: clip \"" + it.key() + "\" skipped: " + problem);
             continue;
         }
+        const double seconds = clipSeconds(spec);
+        if (seconds > secondsLeft) {
+            logWarning("sounds: clip \"" + it.key() + "\" skipped: its " + secondsText(seconds) +
+                       " s would take the sounds past " + secondsText(kMaxLibrarySeconds) + " s in all");
+            continue;
+        }
+        secondsLeft -= seconds;
         ClipData clip;
         if (when == Render::OnFirstPlay) {
             clip.sampleRate = sampleRate;

@@ -21,8 +21,12 @@ namespace mk {
 // Renders one clip description; on a bad description logs why and returns a clip without samples.
 ClipData synthesize(const nlohmann::json& clipSpec, int sampleRate = 44100);
 
+// All the clips of a sounds file together last at most this long, so the samples held stay bounded.
+inline constexpr double kMaxLibrarySeconds = 600.0;
+
 // Renders every clip of a sounds file ({"clips": {name: description}}), keyed by name. A clip that
-// cannot be rendered is logged with its name and the problem and left out; an unreadable file gives
+// cannot be rendered, or would take the clips past kMaxLibrarySeconds, is logged with its name and the
+// problem and left out; an unreadable file gives
 // an empty map. OnFirstPlay checks every description now and leaves each clip's samples to be made
 // by its `render` when a device first plays it (a game without a sound card makes none).
 enum class Render { Now, OnFirstPlay };

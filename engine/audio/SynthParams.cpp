@@ -177,6 +177,11 @@ bool readLayers(const json& v, const std::string& where, bool forInstrument, std
         problem = where + " must be a non-empty list of layers";
         return false;
     }
+    if (list.size() > kMaxLayers) {
+        problem = where + "s: " + std::to_string(list.size()) + " layers, more than the " +
+                  std::to_string(kMaxLayers) + " a sound may have";
+        return false;
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         LayerSpec layer;
         if (!readLayer(list[i], where + " " + std::to_string(i + 1), forInstrument, layer, problem))
@@ -265,12 +270,19 @@ bool readTrack(const json& v, const std::string& where,
             if (!readNote(notes[i], where + ", note " + std::to_string(i + 1), note, problem)) return false;
             note.beat = beat;
             beat += note.beats;
-            if (!note.freqs.empty()) out.notes.push_back(std::move(note));
+            // Checked as it grows, so a long list repeated many times never builds in memory.
+            if (beat > loopBeats + 1e-9) {
+                r.fail("runs " + numberText(beat) + " beats or more, longer than the loop's " +
+                       numberText(loopBeats));
+                return false;
+            }
+            if (note.freqs.empty()) continue;
+            if (out.notes.size() == kMaxNotesPerTrack) {
+                r.fail("holds more than " + std::to_string(kMaxNotesPerTrack) + " notes, repeats counted");
+                return false;
+            }
+            out.notes.push_back(std::move(note));
         }
-    }
-    if (beat > loopBeats + 1e-9) {
-        r.fail("runs " + numberText(beat) + " beats, longer than the loop's " + numberText(loopBeats));
-        return false;
     }
     return true;
 }
@@ -293,6 +305,11 @@ bool readMusic(const json& spec, ClipSpec& out, std::string& problem) {
         r.fail("missing \"instruments\" (an object of named instruments)");
         return false;
     }
+    if (spec.at("instruments").size() > kMaxInstruments) {
+        r.fail("has " + std::to_string(spec.at("instruments").size()) + " instruments, more than " +
+               std::to_string(kMaxInstruments));
+        return false;
+    }
     std::map<std::string, std::vector<LayerSpec>> instruments;
     for (auto it = spec.at("instruments").begin(); it != spec.at("instruments").end(); ++it) {
         if (!readLayers(it.value(), "instrument " + inQuotes(it.key()) + " layer", true,
@@ -302,6 +319,10 @@ bool readMusic(const json& spec, ClipSpec& out, std::string& problem) {
     const json& tracks = spec.at("tracks");
     if (!tracks.is_array() || tracks.empty()) {
         r.fail("\"tracks\" must be a non-empty list");
+        return false;
+    }
+    if (tracks.size() > kMaxTracks) {
+        r.fail("has " + std::to_string(tracks.size()) + " tracks, more than " + std::to_string(kMaxTracks));
         return false;
     }
     for (std::size_t i = 0; i < tracks.size(); ++i) {

@@ -83,4 +83,11 @@ inline constexpr double kMaxClipSeconds = 120.0;
 // Most tones one chord may hold (they share one filter and envelope when rendered).
 inline constexpr std::size_t kMaxChordTones = 8;
 
+// Most layers of a sound or an instrument, tracks and instruments of a music loop, and notes of one
+// track (repeats counted): each is rendered sample by sample, so each is bounded.
+inline constexpr std::size_t kMaxLayers = 32;
+inline constexpr std::size_t kMaxTracks = 16;
+inline constexpr std::size_t kMaxInstruments = 32;
+inline constexpr std::size_t kMaxNotesPerTrack = 4096;
+
 } // namespace mk

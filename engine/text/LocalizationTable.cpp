@@ -1,9 +1,8 @@
 #include "engine/text/LocalizationTable.h"
+#include "engine/platform/ContentFile.h"
 #include "engine/platform/Log.h"
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
@@ -28,12 +27,11 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 // Reads one language file; logs and gives nothing when it is not a flat object of texts.
 std::optional<LocalizationTable::Texts> readLanguageFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        logError("localization: cannot open " + file.string());
+    std::string content, error;
+    if (!readContentFile(file, content, error)) {
+        logError("localization: cannot read " + file.string() + ": it " + error + "; language skipped");
         return std::nullopt;
     }
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const nlohmann::json doc = nlohmann::json::parse(content, nullptr, false);
     if (doc.is_discarded()) {
         logError("localization: " + file.string() + " is not valid JSON (or not UTF-8); language skipped");

@@ -10,6 +10,7 @@
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
+#include "game/level/content/LevelContentRules.h"
 #include "game/support/SaveKeys.h"
 #include <algorithm>
 #include <string>
@@ -17,7 +18,6 @@
 namespace mk {
 namespace {
 
-constexpr int kBossFloor = 29;
 constexpr int kBossCell = 7; // the eighth cell: with five columns, the middle of the second row
 constexpr int kShufflePasses = 10;
 constexpr int kTrapChance = 16; // of a hundred draws, those below this give a trap
@@ -28,12 +28,8 @@ struct FloorBand {
 };
 
 FloorBand bandOf(int level) {
-    if (level <= 0) return {3, 0};
-    if (level <= 5) return {4, 1};
-    if (level <= 10) return {3, 2};
-    if (level <= 15) return {5, 3};
-    if (level <= 20) return {4, 4};
-    return {5, 5};
+    const int band = floorBand(level);
+    return {kFloorBandColumns[std::size_t(band)], band};
 }
 
 int draw(int lowest, int highest) {

@@ -20,7 +20,7 @@ namespace {
 std::string pictureIn(const std::string& folder, const std::string& name) {
     const std::string path = name.rfind(folder, 0) == 0 ? name : folder + name;
     const PictureCatalog& catalog = PictureCatalog::shared();
-    if (catalog.size() == 0 || catalog.contains(path)) return path;
+    if (catalog.contains(path)) return path;
     logWarning("no picture \"" + path + "\" for a restored hand card: it keeps the picture it rolls");
     return {};
 }

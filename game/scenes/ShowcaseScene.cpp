@@ -1,11 +1,13 @@
 #include "game/scenes/ShowcaseScene.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/scenes/SupportObjects.h"
 #include "game/scenes/UiBuilder.h"
 
 namespace mk {
 
 void buildShowcaseScene(Engine& engine) {
+    loadSharedGameData(engine); // the picture list: only pictures it holds are drawn
     auto canvas = ui::makeCanvas("ShowcaseCanvas");
     ui::addImage(*canvas, "Backdrop", {0, 0}, {1920, 1080}, Color::rgb(28, 22, 34));
     auto& panel = ui::addImage(*canvas, "Panel", {0, 60}, {1500, 760}, Color::rgb(60, 48, 70));

@@ -1,18 +1,16 @@
 #include "game/level/content/ContentJson.h"
+#include "engine/platform/ContentFile.h"
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <limits>
+#include <cstdint>
 
 namespace mk {
 
 bool ContentJson::parseFile(const std::filesystem::path& path, Json& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fail("", "cannot be read from " + path.string());
+    std::string text, error;
+    if (!readContentFile(path, text, error)) {
+        fail("", "cannot be read from " + path.string() + ": it " + error);
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
         out = Json::parse(text);
     } catch (const Json::exception& e) {
@@ -92,6 +90,12 @@ const ContentJson::Json* ContentJson::arrayMember(const Json& object, std::strin
         fail(member(place, name), "must be a list");
         return nullptr;
     }
+    if (value != nullptr && value->size() > kMaxContentListEntries) {
+        fail(member(place, name), "holds " + std::to_string(value->size()) +
+                                      " entries; a table of the level holds at most " +
+                                      std::to_string(kMaxContentListEntries));
+        return nullptr;
+    }
     return value;
 }
 
@@ -100,9 +104,14 @@ bool ContentJson::integerValue(const Json& value, std::string_view place, int& o
         fail(place, "must be a whole number");
         return false;
     }
-    const auto wide = value.get<std::int64_t>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        fail(place, "is out of range");
+    // Unsigned beyond int64 reads as -1 here, which the range below refuses too.
+    const auto wide =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(kMaxContentNumber)
+            ? std::int64_t(kMaxContentNumber) + 1
+            : value.get<std::int64_t>();
+    if (wide < -kMaxContentNumber || wide > kMaxContentNumber) {
+        fail(place, "is " + value.dump() + ", out of range: the level's numbers lie between -" +
+                        std::to_string(kMaxContentNumber) + " and " + std::to_string(kMaxContentNumber));
         return false;
     }
     out = static_cast<int>(wide);
@@ -124,7 +133,14 @@ bool ContentJson::number(const Json& object, std::string_view place, std::string
         fail(member(place, name), "must be a number");
         return false;
     }
-    out = value->get<float>();
+    const double wide = value->get<double>();
+    if (!(wide >= -kMaxContentNumber && wide <= kMaxContentNumber)) {
+        fail(member(place, name),
+             "is " + value->dump() + ", out of range: the level's numbers lie between -" +
+                 std::to_string(kMaxContentNumber) + " and " + std::to_string(kMaxContentNumber));
+        return false;
+    }
+    out = float(wide);
     return true;
 }
 

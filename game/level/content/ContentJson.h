@@ -12,6 +12,11 @@
 
 namespace mk {
 
+// Bounds on what the level's files may hold: far above the shipped tables (values up to 40, lists up to
+// 33 entries) and low enough that no sum or product the rules make of them can overflow.
+inline constexpr int kMaxContentNumber = 9999;
+inline constexpr std::size_t kMaxContentListEntries = 1000;
+
 class ContentJson {
   public:
     using Json = nlohmann::json;

@@ -4,6 +4,7 @@
 #include "game/level/content/CardTemplateSlots.h"
 #include "game/level/content/RuleProblems.h"
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace mk {
@@ -139,13 +140,22 @@ void checkFloors(const FloorTables& f, Problems& p) {
               num(f.resultTypeFloor.size()) +
                   " entries; floors 0 to 28 each need the reward that follows them");
     if (!sized) return;
+    for (std::size_t band = 0; band < f.countCardOnLevel.size(); ++band) {
+        const int most = kFloorBandColumns[band] * kBoardRows;
+        if (f.countCardOnLevel[band] > most)
+            p.add(kFloorsFile, entryPlace("", "", "countCardOnLevel", band),
+                  "is " + std::to_string(f.countCardOnLevel[band]) + "; a board of " +
+                      std::to_string(kFloorBandColumns[band]) + " columns and at most " +
+                      std::to_string(kBoardRows) + " rows holds at most " + std::to_string(most) + " cards");
+    }
     for (std::size_t i = 0; i < f.countEnemiesOnLevel.size(); ++i)
         if (f.countEnemiesOnLevel[i] < 0)
             p.add(kFloorsFile, entryPlace("", "", "countEnemiesOnLevel", i), "cannot be negative");
     for (int level = 0; level < kFloorCount; ++level) {
         const int band = floorBand(level);
-        const int needed =
-            f.countEnemiesOnLevel[static_cast<std::size_t>(level)] + (level == kBossFloor ? 1 : 2);
+        // In 64 bits: a count near the int limit must be refused, not overflow.
+        const std::int64_t needed = std::int64_t(f.countEnemiesOnLevel[static_cast<std::size_t>(level)]) +
+                                    (level == kBossFloor ? 1 : 2);
         if (f.countCardOnLevel[static_cast<std::size_t>(band)] < needed)
             p.add(kFloorsFile, entryPlace("", "", "countCardOnLevel", static_cast<std::size_t>(band)),
                   "floor " + std::to_string(level) + " needs room for " + std::to_string(needed) +

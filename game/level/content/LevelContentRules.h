@@ -21,6 +21,9 @@ inline constexpr std::string_view kUpgradesFile = "level/upgrades.json";
 inline constexpr int kFloorCount = 30; // floors 0..29
 inline constexpr int kBossFloor = 29;
 inline constexpr int kFloorBandCount = 6;
+// The board's columns on each floor band; every board has at most three rows.
+inline constexpr std::array<int, kFloorBandCount> kFloorBandColumns{3, 4, 3, 5, 4, 5};
+inline constexpr int kBoardRows = 3;
 // First enemy index of each tier of five floors; the last tier runs to the end of the tables.
 inline constexpr std::array<int, 6> kEnemyTierStarts{0, 5, 10, 15, 20, 25};
 inline constexpr int kWeaponPictureCount = 33; // pictures of strength 2 to 10, grouped

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sys/stat.h>
 
 namespace mk {
 namespace {
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{"track longer than the loop",
                 R"({"tempo": 90, "bars": 1, "instruments": {"pad": {"wave": "sine"}},
                     "tracks": [{"instrument": "pad", "repeat": 3, "notes": [["C3", 2]]}]})",
-                "track 1: runs 6 beats, longer than the loop's 4"},
+                "track 1: runs 6 beats or more, longer than the loop's 4"},
         BadClip{"malformed note",
                 R"({"tempo": 90, "bars": 1, "instruments": {"pad": {"wave": "sine"}},
                     "tracks": [{"instrument": "pad", "notes": [["C3"]]}]})",
@@ -372,6 +373,44 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Counts a content file could push to any size are bounded before anything is built or rendered.
+TEST(Synth, CountsBeyondWhatIsRenderedAreRefused) {
+    const auto repeated = [](const std::string& item, int times) {
+        std::string list;
+        for (int i = 0; i < times; ++i)
+            list += (i ? "," : "") + item;
+        return list;
+    };
+    const std::string layer = R"({"wave": "sine", "freq": 100, "duration": 0.1})";
+    const std::string track = R"({"instrument": "pad", "notes": [["C3", 1]]})";
+    const std::string music =
+        R"({"tempo": 1000, "bars": 500, "instruments": {"pad": {"wave": "sine"}}, "tracks": )";
+    const std::string quick =
+        R"({"instrument": "pad", "repeat": 1024, "notes": [)" + repeated(R"(["C3", 0.0625])", 8) + "]}";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"layers": [)" + repeated(layer, 33) + "]}", "33 layers, more than the 32 a sound may have"},
+        {music + "[" + repeated(track, 17) + "]}", "has 17 tracks, more than 16"},
+        {music + "[" + quick + "]}", "track 1: holds more than 4096 notes, repeats counted"},
+    };
+    for (const auto& [spec, logged] : cases) {
+        LogCapture log;
+        EXPECT_TRUE(synthesize(json::parse(spec)).samples.empty()) << logged;
+        EXPECT_TRUE(log.contains(logged)) << (log.lines().empty() ? "nothing logged" : log.lines()[0]);
+    }
+}
+
+TEST(Synth, TheClipsOfAFileLastTenMinutesAtMost) {
+    TempDir dir;
+    std::string clips;
+    for (int i = 0; i < 6; ++i) // 6 x 110 s: the sixth would pass 600 s
+        clips += std::string(i ? "," : "") + "\"long" + std::to_string(i) +
+                 R"(": {"layers": [{"wave": "square", "freq": 50, "duration": 110}]})";
+    LogCapture log;
+    const auto loaded = loadClips(dir.write(R"({"clips": {)" + clips + "}}"), 8000);
+    EXPECT_EQ(loaded.size(), 5u);
+    EXPECT_TRUE(log.contains("clip \"long5\" skipped: its 110 s would take the sounds past 600 s in all"));
+}
+
 TEST(Synth, AnUnreadableSoundsFileGivesNoClips) {
     TempDir dir;
     struct Case {
@@ -379,7 +418,9 @@ TEST(Synth, AnUnreadableSoundsFileGivesNoClips) {
         const char* logged;
     } cases[] = {{dir.path / "missing.json", "cannot read"},
                  {dir.write("{\"clips\": {"), "is not JSON of the form"},
-                 {dir.write("{\"sounds\": {}}"), "is not JSON of the form"}};
+                 {dir.write("{\"sounds\": {}}"), "is not JSON of the form"},
+                 {dir.path / "fifo.json", "is a FIFO (named pipe), not a file"}};
+    ASSERT_EQ(::mkfifo((dir.path / "fifo.json").c_str(), 0644), 0);
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_TRUE(loadClips(c.file).empty()) << c.file;

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace mk {
@@ -447,8 +449,70 @@ const std::vector<Breakage>& breakages() {
         {"a missing file",
          [](BrokenCopy& c) { c.remove("upgrades.json"); },
          {"level/upgrades.json", "cannot be read"}},
+        {"a board of ten million cards",
+         [](BrokenCopy& c) {
+             editJson(c, "floors.json", [](Json& d) { d["countCardOnLevel"][5] = 10000000; });
+         },
+         {"level/floors.json", "countCardOnLevel[5]", "is 10000000, out of range"}},
+        {"a board larger than its columns and three rows",
+         [](BrokenCopy& c) { editJson(c, "floors.json", [](Json& d) { d["countCardOnLevel"][0] = 10; }); },
+         {"level/floors.json", "countCardOnLevel[0]", "3 columns and at most 3 rows holds at most 9 cards"}},
+        {"an enemy count at the int limit",
+         [](BrokenCopy& c) {
+             editJson(c, "floors.json", [](Json& d) { d["countEnemiesOnLevel"][3] = 2147483647; });
+         },
+         {"level/floors.json", "countEnemiesOnLevel[3]", "out of range"}},
+        {"a count beyond 64 bits",
+         [](BrokenCopy& c) { c.write("floors.json", R"({"countCardOnLevel": [18446744073709551615]})"); },
+         {"level/floors.json", "countCardOnLevel[0]", "out of range"}},
+        {"a hero of a hundred thousand lives",
+         [](BrokenCopy& c) {
+             editJson(c, "heroes.json", [](Json& d) { d["heroes"][0]["heroLife"] = 100000; });
+         },
+         {"level/heroes.json", "heroLife", "between -9999 and 9999"}},
+        {"a price beyond any purse",
+         [](BrokenCopy& c) {
+             editJson(c, "cards.json", [](Json& d) { d["card_food"]["cellValue"] = 1e30; });
+         },
+         {"level/cards.json", "card_food.cellValue", "out of range"}},
+        {"a table of a thousand and one entries",
+         [](BrokenCopy& c) {
+             editJson(c, "cards.json",
+                      [](Json& d) { d["card_weapon"]["cardValue"] = Json(std::vector<int>(1001, 3)); });
+         },
+         {"level/cards.json", "card_weapon.cardValue",
+          "holds 1001 entries; a table of the level holds at most 1000"}},
+        {"a FIFO in place of a file",
+         [](BrokenCopy& c) {
+             c.remove("relics.json");
+             ASSERT_EQ(::mkfifo((c.dir() / "level" / "relics.json").c_str(), 0644), 0);
+         },
+         {"level/relics.json", "is a FIFO (named pipe), not a file"}},
     };
     return list;
+}
+
+// Tables filled by code pass the same checks without overflow: counts at the int limits are refused.
+TEST(LevelContentTables, CountsAtTheIntLimitsAreRefusedWithoutOverflow) {
+    for (const int extreme : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        LevelContent content;
+        std::string error;
+        ASSERT_TRUE(loadLevelContent(kContentDir, content, error)) << error;
+        content.floors.countEnemiesOnLevel.assign(kFloorCount, extreme);
+        content.floors.countCardOnLevel.assign(kFloorBandCount, extreme);
+        const std::vector<std::string> problems = checkLevelContent(content);
+        const auto mentions = [&](const std::string& part) {
+            return std::any_of(problems.begin(), problems.end(),
+                               [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        };
+        if (extreme > 0) {
+            EXPECT_TRUE(mentions("countCardOnLevel[0]: is 2147483647; a board of 3 columns")) << extreme;
+            EXPECT_TRUE(mentions("needs room for 2147483649 cards")) << extreme;
+        } else {
+            EXPECT_TRUE(mentions("countEnemiesOnLevel[0]: cannot be negative")) << extreme;
+            EXPECT_TRUE(mentions("floor 0 needs room for -2147483646 cards")) << extreme;
+        }
+    }
 }
 
 class LevelContentBrokenCopy : public ::testing::TestWithParam<std::size_t> {};

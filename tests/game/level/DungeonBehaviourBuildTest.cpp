@@ -1,7 +1,10 @@
 // Building a floor: the board's composition, shuffle and borders, the starting and stored hands, the
 // deal, and the boss floor with its second wave around a lone boss.
 #include "DungeonBehaviourTestFixture.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureCatalog.h"
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace mk::test {
@@ -144,7 +147,36 @@ INSTANTIATE_TEST_SUITE_P(
         StartingHandCase{HeroType::mage, {}, {}}, StartingHandCase{HeroType::assassin, {}, {}},
         StartingHandCase{HeroType::necromancer, {}, {}}, StartingHandCase{HeroType::barbarian, {}, {}}));
 
+// A picture list holding just these pictures.
+void listPictures(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    nlohmann::json pictures = nlohmann::json::object();
+    for (const auto& name : names)
+        pictures[name] = "game-icons:skull-crossed-bones";
+    test::writeBytes(folder / "art.json", nlohmann::json{{"pictures", pictures}}.dump());
+    ASSERT_TRUE(PictureCatalog::shared().load(folder / "art.json"));
+}
+
+// A picture name from the save is only ever a key into the picture list: one the list lacks is logged
+// and the card keeps the picture it rolls, whatever the name spells.
+TEST_F(DungeonBuildTest, AStoredPictureTheListLacksIsNeverUsed) {
+    listPictures(folder.path(), {}); // an empty picture list lets nothing through
+    save(keys::Level, 3);
+    save(keys::FirstTime, 1);
+    storeHand({{T::weapon, 2, 4, "../../../../etc/passwd"}, {T::enemy, 6, 2, "Weapon/../Enemies/e3"}});
+    LogCapture log;
+    buildFloor();
+    const auto& hand = dungeon->allHandCards;
+    ASSERT_EQ(hand.size(), 2u);
+    for (const auto& card : hand) {
+        EXPECT_EQ(card->mainImage->picture.find(".."), std::string::npos) << card->mainImage->picture;
+        EXPECT_FALSE(card->mainImage->picture.empty());
+    }
+    EXPECT_TRUE(log.contains("no picture \"Weapon/../../../../etc/passwd\" for a restored hand card"));
+    EXPECT_TRUE(log.contains("no picture \"Enemies/Weapon/../Enemies/e3\" for a restored hand card"));
+}
+
 TEST_F(DungeonBuildTest, ALaterFloorRestoresTheStoredHandWithItsValuesAndPictures) {
+    listPictures(folder.path(), {"Weapon/w12", "Enemies/e3"});
     save(keys::Level, 3);
     save(keys::FirstTime, 1);
     storeHand({{T::food, 7, 0, ""},
