@@ -74,6 +74,7 @@ void SaveStore::start(const SaveStoreConfig& config) {
                  newPath.string() + " and are dropped");
     }
 
+    ++startCount_;
     config_ = config;
     path_ = newPath;
     format_ = {config.scramble, toUtf16Units(config.scrambleKey)};

@@ -43,6 +43,8 @@ class SaveStore {
     // same.
     void start(const SaveStoreConfig& config);
     bool isStarted() const { return started_; }
+    // Counts the starts, so a reader can tell a freshly loaded store from the one it saw before.
+    std::uint64_t startCount() const { return startCount_; }
     const SaveStoreConfig& config() const { return config_; }
 
     // Reads give the entry of the key in that kind's list, or the caller's default. Before start they
@@ -98,6 +100,7 @@ class SaveStore {
     SaveFormat format_;
     SaveData data_;
     bool started_ = false;
+    std::uint64_t startCount_ = 0;
     bool unsaved_ = false;
     int batches_ = 0;             // open batches; auto-save waits for the last to end
     bool failing_ = false;        // the last save failed; the next success is logged
