@@ -13,6 +13,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/Relic.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,7 +29,7 @@ int roll(int a, int b) {
     return Random::shared().roll(a, b);
 }
 int saved(std::string_view key) {
-    return SaveStore::shared().readInt(key, 0);
+    return readSavedInt(key);
 }
 int roundHalfAway(double v) {
     return int(std::lround(v));

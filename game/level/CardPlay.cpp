@@ -14,6 +14,7 @@
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <string>
 
 namespace mk {
@@ -23,7 +24,7 @@ constexpr int kBossFloor = 29;
 
 void raise(std::string_view key) {
     SaveStore& store = SaveStore::shared();
-    store.writeInt(key, store.readInt(key, 0) + 1);
+    store.writeInt(key, readSavedInt(key) + 1);
 }
 
 std::string localized(const std::string& key) {
@@ -148,7 +149,7 @@ Routine CardPlay::AfterMoveCheck() {
     co_await Wait(services ? services->timeMove : 0.2f);
     DungeonBehaviour* dungeon = services ? services->dungeon.get() : nullptr;
     if (!dungeon || dungeon->allDeckCards.size() != 1 || dungeon->allEnemies.size() != 1) co_return;
-    if (SaveStore::shared().readInt(keys::Level, 0) != kBossFloor) co_return;
+    if (readSavedInt(keys::Level) != kBossFloor) co_return;
     const Ref<Card>& boss = dungeon->allEnemies.front();
     if (play && boss && boss->enemyType == EnemyType::bossGhost) play->curMovesBossRound -= 2;
     dungeon->BuildFloor(false);
@@ -163,7 +164,7 @@ bool CardPlay::Every(int period) const {
 void CardPlay::OnCardPlayed(Ref<Card> card) {
     if (!play || !services) return;
     SaveStore& store = SaveStore::shared();
-    play->countPlayCard = store.readInt(keys::CountPlayCard, 0);
+    play->countPlayCard = readSavedInt(keys::CountPlayCard);
     if (!card || card->isReward || card->isForGold) return; // offered cards are not counted
     play->countPlayCard += 1;
     store.writeInt(keys::CountPlayCard, play->countPlayCard);

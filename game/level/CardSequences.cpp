@@ -14,6 +14,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
 #include <string>
@@ -51,7 +52,7 @@ bool isFoe(CardType type) {
 
 void Card::RaiseKey(std::string_view key, int by) {
     auto& store = SaveStore::shared();
-    store.writeInt(key, store.readInt(key, 0) + by);
+    store.writeInt(key, readSavedInt(key) + by);
 }
 
 LevelRules* Card::Rules() const {
@@ -182,7 +183,7 @@ void Card::TakeHit(int hit) {
         RaiseKey(keys::AchiveKilledEnemy, 1);
     }
     SteamAchivements* ids = services ? services->achivements.get() : nullptr;
-    const int killsEver = SaveStore::shared().readInt(keys::AchiveKilledEnemy, 0);
+    const int killsEver = readSavedInt(keys::AchiveKilledEnemy);
 
     if (cardType == CardType::boss) {
         if (hero && hero->allRelics && hero->allRelics->childCount() <= 1 && ids)
@@ -207,7 +208,7 @@ void Card::TakeHit(int hit) {
                 {keys::AchiveWithoutHeal, &ids->achiveWithoutHeal},
                 {keys::AchiveWithoutArmor, &ids->achiveWithoutArmor}};
             for (const auto& [key, id] : without)
-                if (SaveStore::shared().readInt(key, 0) == 0) ReportAchievement(*id);
+                if (readSavedInt(key) == 0) ReportAchievement(*id);
         }
     } else if (cardType == CardType::enemy) {
         if (ids && killsEver == 1)
@@ -378,7 +379,7 @@ void Card::RefreshPriceColour() {
 Routine Card::PriceColourSequence() {
     co_await Wait(0.1f);
     if (!goldText || !services) co_return;
-    const bool cannotPay = SaveStore::shared().readInt(keys::Gold, 0) < goldPurchase;
+    const bool cannotPay = readSavedInt(keys::Gold) < goldPurchase;
     goldText->color = cannotPay ? services->attentionColor : services->informColor;
 }
 

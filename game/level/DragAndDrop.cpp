@@ -13,6 +13,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <string>
 
@@ -267,11 +268,11 @@ void DragAndDrop::DiscardDraggedCard() {
     MainHero* hero = services->hero.get();
     if (hero && hero->HasRelic(RelicType::relic_destroyCardGold)) hero->AddGold(1);
     SaveStore& store = SaveStore::shared();
-    const int discards = store.readInt(keys::AchiveDestroyCard, 0) + 1;
+    const int discards = readSavedInt(keys::AchiveDestroyCard) + 1;
     store.writeInt(keys::AchiveDestroyCard, discards);
     if (discards == kDiscardsForAchievement)
         services->ReportAchievement(&SteamAchivements::achiveDestroyCards);
-    store.writeInt(keys::TrovDestroyCard, store.readInt(keys::TrovDestroyCard, 0) + 1);
+    store.writeInt(keys::TrovDestroyCard, readSavedInt(keys::TrovDestroyCard) + 1);
     if (c.raycastResults.size() > 1 && c.raycastResults[1].object)
         Glide(card.object(), *c.raycastResults[1].object);
     if (cardPlay) cardPlay->startRoutine(cardPlay->ConsumeCard(c.tempCard));

@@ -10,6 +10,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 
 namespace mk {
@@ -74,7 +75,7 @@ Routine DungeonBehaviour::BuildFloorSequence(bool firstBuild) {
 
     if (firstBuild) {
         LayBoardBorders();
-        if (SaveStore::shared().readInt(keys::FirstTime, 0) == 0)
+        if (readSavedInt(keys::FirstTime) == 0)
             AddStartingHand();
         else
             RestoreStoredHand();

@@ -4,7 +4,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/GridLayout.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
@@ -12,6 +11,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/content/LevelContentRules.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 #include <string>
 
@@ -46,7 +46,7 @@ int tableEntry(const std::vector<int>& table, int i, const char* tableName) {
 } // namespace
 
 void DungeonBehaviour::ComposeBoard(bool firstBuild) {
-    const int level = SaveStore::shared().readInt(keys::Level, 0);
+    const int level = readSavedInt(keys::Level);
     if (level < 0 || level > kBossFloor)
         logWarning("floor " + std::to_string(level) + " lies outside floors 0 to 29: the nearest is built");
     const FloorBand band = bandOf(level);
@@ -101,13 +101,12 @@ void DungeonBehaviour::ComposeBoard(bool firstBuild) {
 
 void DungeonBehaviour::ReadStoredHandTypes() {
     storedHandTypes.clear();
-    const SaveStore& store = SaveStore::shared();
     // On a run's first floor the keys still hold the hand the last run ended with, which is not this
     // run's: that floor sees no stored hand.
-    if (store.readInt(keys::FirstTime, 0) == 0) return;
-    const int count = store.readInt(keys::CountHandCards, 0);
+    if (readSavedInt(keys::FirstTime) == 0) return;
+    const int count = readSavedInt(keys::CountHandCards);
     for (int k = 0; k < count; ++k)
-        storedHandTypes.push_back(store.readInt(keys::handCardType(k), 0));
+        storedHandTypes.push_back(readSavedInt(keys::handCardType(k)));
 }
 
 bool DungeonBehaviour::StoredHandHolds(CardType type) const {

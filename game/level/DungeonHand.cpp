@@ -10,6 +10,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <string>
 
 namespace mk {
@@ -130,18 +131,22 @@ const Prefab* DungeonBehaviour::StoredHandTemplate(int type) const {
 
 void DungeonBehaviour::RestoreStoredHand() {
     const SaveStore& store = SaveStore::shared();
-    const int count = store.readInt(keys::CountHandCards, 0);
+    const int count = readSavedInt(keys::CountHandCards);
     for (int k = 0; k < count; ++k) {
-        const int type = store.readInt(keys::handCardType(k), 0);
+        if (std::size_t(nextHandSlot) >= handCards.size()) {
+            logWarning("the hand is full: stored hand entries from " + std::to_string(k) +
+                       " on are left out");
+            break;
+        }
+        const int type = readSavedInt(keys::handCardType(k));
         const Prefab* cardTemplate = StoredHandTemplate(type);
         if (!cardTemplate) {
             logWarning("stored hand entry " + std::to_string(k) + " has card type " + std::to_string(type) +
                        ", which no hand holds: it is skipped");
             continue;
         }
-        AddHandCard(*cardTemplate, store.readInt(keys::handCardValueRight(k), 0),
-                    store.readInt(keys::handCardValueLeft(k), 0),
-                    store.readString(keys::handCardSprite(k), ""));
+        AddHandCard(*cardTemplate, readSavedInt(keys::handCardValueRight(k)),
+                    readSavedInt(keys::handCardValueLeft(k)), store.readString(keys::handCardSprite(k), ""));
     }
 }
 

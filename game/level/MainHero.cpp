@@ -16,6 +16,7 @@
 #include "game/level/Relic.h"
 #include "game/level/Spells.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr float kBarFullMultiplier = 10; // a full bar's slices are drawn small
 constexpr float kBarPartMultiplier = 0.25f;
 
 int saved(std::string_view key) {
-    return SaveStore::shared().readInt(key, 0);
+    return readSavedInt(key);
 }
 void save(std::string_view key, int value) {
     SaveStore::shared().writeInt(key, value);

@@ -9,6 +9,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
@@ -83,7 +84,7 @@ void MainHero::SpendHungry(int n) {
         return;
     }
     auto& store = SaveStore::shared();
-    store.writeInt(keys::TrovFoodEaten, store.readInt(keys::TrovFoodEaten, 0) + n);
+    store.writeInt(keys::TrovFoodEaten, readSavedInt(keys::TrovFoodEaten) + n);
     if (heroType == HeroType::vampire) curFear = std::max(curFear - 1, 0);
     curHungry = std::max(curHungry - n, 0);
     RefreshStats();

@@ -8,6 +8,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <array>
 
@@ -42,7 +43,7 @@ void MainHero::AddRandomStatus() {
     ++held;
     show(statusVFX, true);
     store.writeBool(everKeys[std::size_t(drawn)], true);
-    store.writeInt(keys::AchiveRun5Negative, store.readInt(keys::AchiveRun5Negative, 0) + 1);
+    store.writeInt(keys::AchiveRun5Negative, readSavedInt(keys::AchiveRun5Negative) + 1);
 
     PlaySound(&LevelClips::hungrySnd);
     ReportAchievement(&SteamAchivements::achiveFirstNegative);
@@ -51,7 +52,7 @@ void MainHero::AddRandomStatus() {
     for (std::string_view key : everKeys)
         everyOne = everyOne && store.readBool(key, false);
     if (everyOne) ReportAchievement(&SteamAchivements::achiveAllNegatives);
-    if (store.readInt(keys::AchiveRun5Negative, 0) == kNegativeStatuses)
+    if (readSavedInt(keys::AchiveRun5Negative) == kNegativeStatuses)
         ReportAchievement(&SteamAchivements::achive5NegativeByRun);
 
     RefreshStatuses();

@@ -15,6 +15,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <string>
 
@@ -193,7 +194,7 @@ void MoveByFinger::ShowInformation(bool attention, const std::string& text) {
 
 void MoveByFinger::ShowVampireBiteCount() {
     if (!vampireBiteCount) return;
-    vampireBiteCount->text = "+" + std::to_string(SaveStore::shared().readInt(keys::VampireBiteCount, 0));
+    vampireBiteCount->text = "+" + std::to_string(readSavedInt(keys::VampireBiteCount));
 }
 
 // ---- helpers ----

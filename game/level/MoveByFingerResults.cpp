@@ -13,6 +13,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -80,7 +81,7 @@ void MoveByFinger::FillResultWindow(bool win) {
     auto line = [](const Ref<Text>& text, const char* label, const std::string& number) {
         if (text) text->text = localized(label) + " " + number;
     };
-    auto statistic = [&](std::string_view key) { return std::to_string(store.readInt(key, 0)); };
+    auto statistic = [&](std::string_view key) { return std::to_string(readSavedInt(key)); };
 
     if (resultTxt) resultTxt->text = localized(win ? "Localization.result_win" : "Localization.result_lose");
     if (!win && newHeroPortrait) newHeroPortrait->setActive(false);

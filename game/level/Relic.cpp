@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelServices.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <string>
 
 namespace mk {
@@ -40,7 +41,7 @@ void Relic::SetupRelic(int type) {
     }
     auto& store = SaveStore::shared();
     const std::string key = keys::relicCountPlayCard(type);
-    const int kept = store.readInt(key, 0);
+    const int kept = readSavedInt(key);
     if (kept != 0) {
         curPlayedCard = kept;
     } else {
@@ -55,7 +56,7 @@ void Relic::CountPlayedCard() {
     if (startPlayedCard <= 0) return;
     auto& store = SaveStore::shared();
     curPlayedCard -= 1;
-    if (store.readInt(keys::CountPlayCard, 0) % startPlayedCard == 0) curPlayedCard = startPlayedCard;
+    if (readSavedInt(keys::CountPlayCard) % startPlayedCard == 0) curPlayedCard = startPlayedCard;
     if (curPlayedCardTxt) curPlayedCardTxt->text = std::to_string(curPlayedCard);
     store.writeInt(keys::relicCountPlayCard(int(relicType)), curPlayedCard);
 }

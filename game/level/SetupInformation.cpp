@@ -4,12 +4,13 @@
 #include "engine/text/LocalizationTable.h"
 #include "game/level/LevelServices.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 
 namespace mk {
 
 void SetupInformation::EnterMouse() {
     if (!services) return;
-    const int bite = SaveStore::shared().readInt(keys::VampireBiteCount, 0);
+    const int bite = readSavedInt(keys::VampireBiteCount);
     auto text = localization().lookup(description, bite);
     services->ShowInformation(false, text ? replaceLineBreaks(*text) : std::string{});
 }

@@ -26,6 +26,7 @@
 #include "game/scenes/UiBuilder.h"
 #include "game/support/Clips.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
 #include <ctime>
 #include <memory>
@@ -120,7 +121,7 @@ void addBackdrop(SceneObject& canvas) {
 }
 
 std::string savedHeroPortrait(const HeroTables& heroes) {
-    const int hero = SaveStore::shared().readInt(keys::Hero, 0);
+    const int hero = readSavedInt(keys::Hero);
     if (hero >= 0 && std::size_t(hero) < heroes.allHeroPortraits.size())
         return heroes.allHeroPortraits[std::size_t(hero)];
     return heroes.allHeroPortraits.empty() ? std::string{} : heroes.allHeroPortraits.front();

@@ -4,6 +4,7 @@
 #include "engine/store/SaveStore.h"
 #include "game/level/HeroEnums.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <cstdlib>
 #include <string>
 
@@ -19,8 +20,8 @@ bool savedRunContinues() {
     const SaveStore& store = SaveStore::shared();
     if (store.readString(keys::TrovPlayedTime, "").empty()) return false; // no run was ever started
     // A run whose hero died on a floor ended there; its keys stay until the next start.
-    const bool laterFloor = store.readInt(keys::FirstTime, 0) != 0;
-    return !(laterFloor && store.readInt(keys::CurLife, 0) <= 0);
+    const bool laterFloor = readSavedInt(keys::FirstTime) != 0;
+    return !(laterFloor && readSavedInt(keys::CurLife) <= 0);
 }
 
 bool newRunAsked(const char* flag) {
@@ -33,7 +34,7 @@ bool startDeveloperRunIfNeeded(int relicCount, std::time_t now) {
     const bool asked = newRunAsked(std::getenv(std::string(kNewRunVariable).c_str()));
     if (!asked && savedRunContinues()) {
         logInfo("developer start: going on with the stored run on floor " +
-                std::to_string(SaveStore::shared().readInt(keys::Level, 0) + 1));
+                std::to_string(readSavedInt(keys::Level) + 1));
         return false;
     }
     // The relic choice draws every relic alike; so does this stand-in for it.

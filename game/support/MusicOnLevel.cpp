@@ -2,6 +2,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 
 namespace mk {
 
@@ -15,7 +16,7 @@ void MusicOnLevel::start() {
     } else if (keptMusic.get() != this) {
         engine.destroy(&object());
     }
-    if (audioSource) audioSource->setVolume(float(SaveStore::shared().readInt(keys::Music, 0) / 10.0));
+    if (audioSource) audioSource->setVolume(float(readSavedInt(keys::Music) / 10.0));
 }
 
 } // namespace mk

@@ -41,8 +41,9 @@ inline constexpr std::string_view UpdatePoints = "UpdatePoints";
 // int: a relic's played-card countdown (0: not started), one per RelicType number; the main menu
 // clears the numbers 0 to RelicCounterCount - 1 whenever it starts.
 inline constexpr int RelicCounterCount = 100;
+inline constexpr std::string_view RelicCountPlayCardWord = "RelicCountPlayCard";
 inline std::string relicCountPlayCard(int relicType) {
-    return numbered("RelicCountPlayCard", relicType);
+    return numbered(RelicCountPlayCardWord, relicType);
 }
 
 inline constexpr std::string_view AchiveKilledEnemy = "AchiveKilledEnemy"; // int: kills over all runs
@@ -126,14 +127,17 @@ inline constexpr std::string_view RelicMoreHungryLessHp = "relic_moreHungryLessH
 
 // The stored hand: its entry count, and per entry k its kind, values (int) and picture (string).
 inline constexpr std::string_view CountHandCards = "CountHandCards";
+inline constexpr std::string_view HandCardTypeWord = "CountHandCardsType_";
+inline constexpr std::string_view HandCardValueRightWord = "CountHandCardsValueRight_";
+inline constexpr std::string_view HandCardValueLeftWord = "CountHandCardsValueLeft_";
 inline std::string handCardType(int k) {
-    return numbered("CountHandCardsType_", k);
+    return numbered(HandCardTypeWord, k);
 }
 inline std::string handCardValueRight(int k) {
-    return numbered("CountHandCardsValueRight_", k);
+    return numbered(HandCardValueRightWord, k);
 }
 inline std::string handCardValueLeft(int k) {
-    return numbered("CountHandCardsValueLeft_", k);
+    return numbered(HandCardValueLeftWord, k);
 }
 inline std::string handCardSprite(int k) {
     return numbered("CountHandCardsSprite_", k);

@@ -5,6 +5,7 @@
 #include "game/support/DestroyAfterTime.h"
 #include "game/support/ObjectPool.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 
 namespace mk {
 
@@ -39,7 +40,7 @@ void SoundManager::playOnce(const AudioClip& clip, const MixerGroup* group, std:
     if (auto* source = sound->getComponent<AudioSource>()) {
         source->clip = clip;
         source->output = group ? *group : templateOutput();
-        source->setVolume(float(SaveStore::shared().readInt(volumeKey, 0) / 10.0));
+        source->setVolume(float(readSavedInt(volumeKey) / 10.0));
         source->play();
     } else {
         logWarning("sound manager: the sound object " + sound->name + " has no AudioSource");

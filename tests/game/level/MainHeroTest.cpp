@@ -436,7 +436,7 @@ TEST_F(HeroTest, ASavedHeroOutsideTheTablesPlaysTheKnightWithALogLine) {
     MainHero& hero = startHero();
     EXPECT_EQ(hero.heroType, HeroType::knight);
     EXPECT_EQ(hero.maxLife, test::kHeroLife[0]);
-    EXPECT_TRUE(log.contains("saved hero 9"));
+    EXPECT_TRUE(log.contains("\"Hero\" holds 9, outside 0 to 5; 0 is used"));
 }
 
 } // namespace

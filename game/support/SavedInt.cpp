@@ -1,0 +1,160 @@
+#include "game/support/SavedInt.h"
+#include "engine/platform/Log.h"
+#include "engine/store/SaveStore.h"
+#include "game/support/SaveKeys.h"
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace mk {
+namespace {
+
+constexpr int kLastHero = 5;      // six heroes, HeroType 0 to 5
+constexpr int kRelicKinds = 27;   // RelicType 0 to 26: a run holds each at most once
+constexpr int kLastCardType = 16; // CardType 0 to 16
+// The hand holds five cards; its stored list may hold entries the restore skips, so twice that.
+constexpr int kStoredHandEntries = 10;
+// Floors 0 to 29, 29 the boss floor; from 30 on the floor line names the boss.
+constexpr int kLastFloor = 30;
+constexpr int kLastUpgrade = 3;      // upgrade levels 0 to 3
+constexpr int kMaxLevelSetting = 10; // markers of the sound, music and pointer-speed rows
+constexpr int kLastLanguage = 10;    // eleven languages
+// Hero stats and card values: content numbers are at most 9999, and upgrades and relics add a little.
+constexpr int kMaxStat = 99'999;
+
+constexpr SavedIntRange flag(std::string_view key) {
+    return {key, 0, 1};
+}
+constexpr SavedIntRange counter(std::string_view key) {
+    return {key, 0, kMaxSavedCounter};
+}
+
+constexpr std::array kRanges{
+    // Settings
+    SavedIntRange{keys::Sound, 0, kMaxLevelSetting},
+    SavedIntRange{keys::Music, 0, kMaxLevelSetting},
+    SavedIntRange{keys::SpeedMouse, 0, kMaxLevelSetting},
+    SavedIntRange{keys::LanguageCount, 0, kLastLanguage},
+    flag(keys::FirstStart),
+    SavedIntRange{keys::ResolutionIndex, 0, 1023},
+    flag(keys::IsWindow),
+    // Progress
+    counter(keys::Crystal),
+    SavedIntRange{keys::AllHeroes, 0, kLastHero},
+    SavedIntRange{keys::Hero, 0, kLastHero, false, true}, // a hero beyond the tables plays the knight
+    SavedIntRange{keys::UpdateFood, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateGold, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateMaxLife, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateLife, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateMana, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateArmor, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdateWeapon, 0, kLastUpgrade},
+    SavedIntRange{keys::UpdatePoints, 0, kLastUpgrade},
+    SavedIntRange{keys::RelicCountPlayCardWord, 0, kMaxStat, true},
+    counter(keys::AchiveKilledEnemy),
+    counter(keys::AchiveDestroyCard),
+    counter(keys::AchiveLevel),
+    // Run state
+    SavedIntRange{keys::Level, 0, kLastFloor},
+    flag(keys::FirstTime),
+    SavedIntRange{keys::Gold, -kMaxSavedCounter, kMaxSavedCounter},
+    SavedIntRange{keys::RelicCount, 0, kRelicKinds},
+    SavedIntRange{keys::VampireBiteCount, 0, kMaxStat},
+    counter(keys::CountPlayCard),
+    SavedIntRange{keys::CurLife, -kMaxStat, kMaxStat}, // at or below 0 the hero is dead
+    SavedIntRange{keys::CurMana, 0, kMaxStat},
+    SavedIntRange{keys::CurHungry, 0, kMaxStat},
+    SavedIntRange{keys::CurFear, 0, kMaxStat},
+    SavedIntRange{keys::CurArmor, 0, kMaxStat},
+    SavedIntRange{keys::RegenerationCount, 0, kMaxStat},
+    SavedIntRange{keys::MaxLife, 0, kMaxStat},
+    SavedIntRange{keys::MaxMana, 0, kMaxStat},
+    SavedIntRange{keys::MaxHungry, 0, kMaxStat},
+    SavedIntRange{keys::MaxFear, 0, kMaxStat},
+    flag(keys::IsFear),
+    flag(keys::IsHungry),
+    flag(keys::IsBlindness),
+    flag(keys::IsWeakness),
+    flag(keys::IsCurse),
+    flag(keys::IsSilence),
+    flag(keys::IsRegeneration),
+    flag(keys::RelicAddMaxHP),
+    flag(keys::RelicAddMaxMana),
+    flag(keys::RelicAddMaxFear),
+    flag(keys::RelicAddMaxHungry),
+    flag(keys::RelicMoreHungryLessHp),
+    SavedIntRange{keys::CountHandCards, 0, kStoredHandEntries},
+    SavedIntRange{keys::HandCardTypeWord, 0, kLastCardType, true},
+    // -1 and -1: the card rolls its own values
+    SavedIntRange{keys::HandCardValueRightWord, -1, kMaxStat, true},
+    SavedIntRange{keys::HandCardValueLeftWord, -1, kMaxStat, true},
+    // Run statistics and run achievement conditions
+    counter(keys::TrovPlayedCard),
+    counter(keys::TrovDamageDone),
+    counter(keys::TrovKilledEnemy),
+    counter(keys::TrovFoodEaten),
+    counter(keys::TrovDestroyCard),
+    counter(keys::AchiveRun5Negative),
+    flag(keys::AchiveWithoutBossDamage),
+    flag(keys::AchiveWithoutSkill),
+    flag(keys::AchiveWithoutSpells),
+    flag(keys::AchiveWithoutHeal),
+    flag(keys::AchiveWithoutArmor),
+};
+
+// A numbered key is its word followed by decimal digits only.
+bool isNumberedKey(std::string_view key, std::string_view word) {
+    if (key.size() <= word.size() || key.substr(0, word.size()) != word) return false;
+    return std::all_of(key.begin() + std::ptrdiff_t(word.size()), key.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Names each key once per value it holds while the store stays loaded, so a bad save is named at every
+// load without flooding the log.
+bool firstReport(std::string_view key, int value) {
+    static std::set<std::pair<std::string, int>> reported;
+    static std::uint64_t reportedForStart = 0;
+    if (SaveStore::shared().startCount() != reportedForStart) {
+        reported.clear();
+        reportedForStart = SaveStore::shared().startCount();
+    }
+    return reported.emplace(std::string(key), value).second;
+}
+
+} // namespace
+
+std::span<const SavedIntRange> savedIntRanges() {
+    return kRanges;
+}
+
+std::optional<SavedIntRange> savedIntRange(std::string_view key) {
+    for (const SavedIntRange& range : kRanges)
+        if (range.numbered ? isNumberedKey(key, range.key) : key == range.key) return range;
+    return std::nullopt;
+}
+
+int readSavedInt(std::string_view key) {
+    const int stored = SaveStore::shared().readInt(key, 0);
+    const std::optional<SavedIntRange> range = savedIntRange(key);
+    if (!range) {
+        if (firstReport(key, stored))
+            logError("Save store: the integer key \"" + std::string(key) +
+                     "\" has no range in the key catalogue; it is read as stored");
+        return stored;
+    }
+    const bool outside = stored < range->lowest || stored > range->highest;
+    const int clamped = !outside                 ? stored
+                        : range->zeroWhenOutside ? 0
+                                                 : std::clamp(stored, range->lowest, range->highest);
+    if (outside && firstReport(key, stored))
+        logWarning("Save store: \"" + std::string(key) + "\" holds " + std::to_string(stored) + ", outside " +
+                   std::to_string(range->lowest) + " to " + std::to_string(range->highest) + "; " +
+                   std::to_string(clamped) + " is used");
+    return clamped;
+}
+
+} // namespace mk

@@ -1,0 +1,98 @@
+// Every integer the game reads from the save is clamped to what the game can hold, with one log line
+// naming the key; values inside the range read as stored.
+#include "game/support/SavedInt.h"
+#include "engine/platform/Log.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/StoreTestSupport.h"
+#include "game/level/CardEnums.h"
+#include "game/level/HeroEnums.h"
+#include "game/level/RelicType.h"
+#include "game/level/content/LevelContentRules.h"
+#include "game/support/SaveKeys.h"
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace mk {
+namespace {
+
+class SavedIntTest : public ::testing::Test {
+  protected:
+    SavedIntTest() {
+        SaveStoreConfig config;
+        config.folder = folder.path();
+        config.fileName = "Murkhold.txt";
+        config.scrambleKey = "Gloomwarden";
+        SaveStore::shared().start(config);
+    }
+    test::TempFolder folder;
+    LogCapture log;
+};
+
+// The key a range covers: numbered keys with a number after their word.
+std::string keyOf(const SavedIntRange& range, int number) {
+    return range.numbered ? keys::numbered(range.key, number) : std::string(range.key);
+}
+
+TEST_F(SavedIntTest, EveryKeyClampsTheIntLimitsAndMinusOne) {
+    int value = 0;
+    for (const SavedIntRange& range : savedIntRanges()) {
+        for (const int number : {0, 12}) {
+            const std::string key = keyOf(range, number);
+            for (const int stored : {INT_MAX, INT_MIN, -1, 0, 1}) {
+                SaveStore::shared().writeInt(key, stored);
+                log.clear();
+                value = readSavedInt(key);
+                const bool inside = stored >= range.lowest && stored <= range.highest;
+                const int nearest = stored < range.lowest ? range.lowest : range.highest;
+                EXPECT_EQ(value, inside                  ? stored
+                                 : range.zeroWhenOutside ? 0
+                                                         : nearest)
+                    << key << " holding " << stored;
+                if (inside) {
+                    EXPECT_TRUE(log.lines().empty()) << key << " holding " << stored;
+                } else {
+                    ASSERT_EQ(log.lines().size(), 1u) << key << " holding " << stored;
+                    EXPECT_EQ(log.lines()[0], "Save store: \"" + key + "\" holds " + std::to_string(stored) +
+                                                  ", outside " + std::to_string(range.lowest) + " to " +
+                                                  std::to_string(range.highest) + "; " +
+                                                  std::to_string(value) + " is used");
+                }
+            }
+            if (!range.numbered) break; // the number matters only to numbered keys
+        }
+    }
+}
+
+TEST_F(SavedIntTest, AKeyIsNamedOnceForEachValueItHolds) {
+    SaveStore::shared().writeInt(keys::RelicCount, INT_MAX);
+    log.clear();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(readSavedInt(keys::RelicCount), kRelicTypeCount);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(SaveStore::shared().readInt(keys::RelicCount, 0), INT_MAX)
+        << "the save itself is left as it is";
+}
+
+TEST_F(SavedIntTest, AKeyTheCatalogueLacksIsReadAsStoredAndNamed) {
+    SaveStore::shared().writeInt("SomethingNew", INT_MAX);
+    EXPECT_EQ(readSavedInt("SomethingNew"), INT_MAX);
+    EXPECT_TRUE(log.contains("\"SomethingNew\" has no range in the key catalogue"));
+    EXPECT_FALSE(savedIntRange("RelicCountPlayCard").has_value()) << "a numbered key needs its number";
+    EXPECT_FALSE(savedIntRange("RelicCountPlayCard-1").has_value());
+    EXPECT_TRUE(savedIntRange("RelicCount").has_value());
+}
+
+// The ranges are what the game's own tables hold.
+TEST_F(SavedIntTest, RangesMatchTheGamesTables) {
+    const auto highest = [](std::string_view key) { return savedIntRange(key).value().highest; };
+    EXPECT_EQ(highest(keys::Hero), kHeroTypeCount - 1);
+    EXPECT_EQ(highest(keys::AllHeroes), kHeroTypeCount - 1);
+    EXPECT_EQ(highest(keys::RelicCount), kRelicTypeCount);
+    EXPECT_EQ(highest(keys::handCardType(0)), kCardTypeCount - 1);
+    EXPECT_EQ(highest(keys::Level), kFloorCount); // the floor line names the boss from floor number 30 on
+    for (std::string_view upgrade : kUpgradeKeys)
+        EXPECT_EQ(highest(upgrade), 3) << upgrade;
+}
+
+} // namespace
+} // namespace mk
