@@ -9,6 +9,7 @@
 #include "game/menu/RunKeys.h"
 #include "game/menu/StoredValues.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
 #include <string>
 
@@ -36,7 +37,7 @@ template <class T> const T* entry(const std::vector<T>& list, int i) {
 }
 
 int crystals() {
-    return SaveStore::shared().readInt(keys::Crystal, 0);
+    return readSavedInt(keys::Crystal);
 }
 
 } // namespace

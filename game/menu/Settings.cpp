@@ -5,6 +5,7 @@
 #include "game/menu/StoredValues.h"
 #include "game/support/ProgramSettings.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <cmath>
 
 namespace mk {
@@ -25,7 +26,7 @@ int languageIndex(std::string_view name) {
 }
 
 bool firstStart() {
-    return SaveStore::shared().readInt(keys::FirstStart, 0) == 0;
+    return readSavedInt(keys::FirstStart) == 0;
 }
 
 // A refresh rate to the nearest whole hertz, halves to the even one.
@@ -216,7 +217,7 @@ Routine Settings::BuildResolutionList() {
             resolutionIndex = initialised ? readIntWithin(keys::ResolutionIndex, 0,
                                                           std::max(0, int(wideResolutions.size()) - 1))
                                           : int(j);
-    if (isWindowed) isWindowed->setIsOn(SaveStore::shared().readInt(keys::IsWindow, 0) == 1);
+    if (isWindowed) isWindowed->setIsOn(readSavedInt(keys::IsWindow) == 1);
     ShowResolutionName();
 }
 

@@ -6,9 +6,10 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace mk {
 namespace {
@@ -115,14 +116,14 @@ bool isNumberedKey(std::string_view key, std::string_view word) {
 
 // Names each key once per value it holds while the store stays loaded, so a bad save is named at every
 // load without flooding the log.
-bool firstReport(std::string_view key, int value) {
-    static std::set<std::pair<std::string, int>> reported;
+bool firstReport(std::string_view key, int value, std::string_view unknownKey = {}) {
+    static std::set<std::tuple<std::string, int, std::string>> reported;
     static std::uint64_t reportedForStart = 0;
     if (SaveStore::shared().startCount() != reportedForStart) {
         reported.clear();
         reportedForStart = SaveStore::shared().startCount();
     }
-    return reported.emplace(std::string(key), value).second;
+    return reported.emplace(std::string(key), value, std::string(unknownKey)).second;
 }
 
 } // namespace
@@ -138,23 +139,32 @@ std::optional<SavedIntRange> savedIntRange(std::string_view key) {
 }
 
 int readSavedInt(std::string_view key) {
+    const std::optional<SavedIntRange> range = savedIntRange(key);
+    if (!range) return readSavedInt(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return readSavedInt(key, range->lowest, range->highest);
+}
+
+int readSavedInt(std::string_view key, int lowest, int highest) {
     const int stored = SaveStore::shared().readInt(key, 0);
     const std::optional<SavedIntRange> range = savedIntRange(key);
-    if (!range) {
-        if (firstReport(key, stored))
-            logError("Save store: the integer key \"" + std::string(key) +
-                     "\" has no range in the key catalogue; it is read as stored");
-        return stored;
+    bool zeroWhenOutside = false;
+    if (range) {
+        lowest = std::max(lowest, range->lowest);
+        highest = std::min(highest, range->highest);
+        zeroWhenOutside = range->zeroWhenOutside;
+    } else if (firstReport("", 0, key)) {
+        logError("Save store: the integer key \"" + std::string(key) +
+                 "\" has no range in the key catalogue; it is read within " + std::to_string(lowest) +
+                 " to " + std::to_string(highest));
     }
-    const bool outside = stored < range->lowest || stored > range->highest;
-    const int clamped = !outside                 ? stored
-                        : range->zeroWhenOutside ? 0
-                                                 : std::clamp(stored, range->lowest, range->highest);
-    if (outside && firstReport(key, stored))
+    if (highest < lowest) highest = lowest;
+    if (stored >= lowest && stored <= highest) return stored;
+    const int used = zeroWhenOutside && lowest <= 0 && highest >= 0 ? 0 : std::clamp(stored, lowest, highest);
+    if (firstReport(key, stored))
         logWarning("Save store: \"" + std::string(key) + "\" holds " + std::to_string(stored) + ", outside " +
-                   std::to_string(range->lowest) + " to " + std::to_string(range->highest) + "; " +
-                   std::to_string(clamped) + " is used");
-    return clamped;
+                   std::to_string(lowest) + " to " + std::to_string(highest) + "; " + std::to_string(used) +
+                   " is used");
+    return used;
 }
 
 } // namespace mk

@@ -31,4 +31,8 @@ std::optional<SavedIntRange> savedIntRange(std::string_view key);
 // catalogue lacks is read as stored, with one log line.
 int readSavedInt(std::string_view key);
 
+// The same within [lowest, highest] as well, for a read whose scene holds less than the catalogue allows
+// (the settings' markers, the flags of the language chooser); still one log line when it is clamped.
+int readSavedInt(std::string_view key, int lowest, int highest);
+
 } // namespace mk

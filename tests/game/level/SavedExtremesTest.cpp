@@ -1,33 +1,16 @@
 // A hostile save: INT_MAX, INT_MIN and -1 in every integer key the game reads, one at a time. The level
 // still starts and deals without a crash, a runaway loop or undefined behaviour (the sanitizer build runs
-// this too), and every key it reads has its range in the catalogue.
+// this too), and every key it reads has its range in the catalogue. The main menu's rows are in
+// tests/game/menu/MenuSavedExtremesTest.cpp.
 #include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include "game/level/content/LevelContentRules.h"
+#include "game/support/SavedExtremeCases.h"
 #include "game/support/SavedInt.h"
 #include <climits>
 
 namespace mk::test {
 namespace {
-
-struct ExtremeCase {
-    int scene; // the scene that must still start; the main menu's rows join when it reads the save
-    std::string key;
-    int value;
-};
-
-std::vector<ExtremeCase> extremeCases() {
-    std::vector<ExtremeCase> cases;
-    for (const SavedIntRange& range : savedIntRanges()) {
-        // Numbered keys: the entry the run below uses (stored hand entry 0, the counter of relic 5).
-        const std::string key = !range.numbered                             ? std::string(range.key)
-                                : range.key == keys::RelicCountPlayCardWord ? keys::relicCountPlayCard(5)
-                                                                            : keys::numbered(range.key, 0);
-        for (const int value : {INT_MAX, INT_MIN, -1})
-            cases.push_back({scenes::kLevel, key, value});
-    }
-    return cases;
-}
 
 class SavedExtremesTest : public LevelFixture, public ::testing::WithParamInterface<ExtremeCase> {};
 
@@ -49,14 +32,7 @@ TEST_P(SavedExtremesTest, TheSceneStillStarts) {
 
 INSTANTIATE_TEST_SUITE_P(EveryIntegerKey, SavedExtremesTest, ::testing::ValuesIn(extremeCases()),
                          [](const ::testing::TestParamInfo<ExtremeCase>& info) {
-                             std::string name = (info.param.scene == scenes::kLevel ? "level_" : "menu_") +
-                                                info.param.key + "_";
-                             name += info.param.value == INT_MAX   ? "intMax"
-                                     : info.param.value == INT_MIN ? "intMin"
-                                                                   : "minusOne";
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return extremeCaseName(info.param);
                          });
 
 class HostileSaveTest : public LevelFixture {};

@@ -77,6 +77,9 @@ TEST_F(SavedIntTest, AKeyTheCatalogueLacksIsReadAsStoredAndNamed) {
     SaveStore::shared().writeInt("SomethingNew", INT_MAX);
     EXPECT_EQ(readSavedInt("SomethingNew"), INT_MAX);
     EXPECT_TRUE(log.contains("\"SomethingNew\" has no range in the key catalogue"));
+    log.clear();
+    EXPECT_EQ(readSavedInt("OtherNew", 0, 3), 0);
+    EXPECT_TRUE(log.contains("\"OtherNew\" has no range in the key catalogue; it is read within 0 to 3"));
     EXPECT_FALSE(savedIntRange("RelicCountPlayCard").has_value()) << "a numbered key needs its number";
     EXPECT_FALSE(savedIntRange("RelicCountPlayCard-1").has_value());
     EXPECT_TRUE(savedIntRange("RelicCount").has_value());
