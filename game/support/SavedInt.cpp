@@ -62,7 +62,7 @@ constexpr std::array kRanges{
     // Run state
     SavedIntRange{keys::Level, 0, kLastFloor},
     flag(keys::FirstTime),
-    SavedIntRange{keys::Gold, -kMaxSavedCounter, kMaxSavedCounter},
+    counter(keys::Gold), // purchases need the gold first, so it never falls below 0
     SavedIntRange{keys::RelicCount, 0, kRelicKinds},
     SavedIntRange{keys::VampireBiteCount, 0, kMaxStat},
     counter(keys::CountPlayCard),
