@@ -9,6 +9,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
 #include <array>
@@ -54,11 +55,7 @@ void HeroSkill::UseHeroSkill(bool noNeedMana) {
 }
 
 int HeroSkill::BiteStrength() {
-    const int bite = SaveStore::shared().readInt(keys::VampireBiteCount, 0);
-    if (bite >= 0) return bite;
-    logWarning("save key " + std::string(keys::VampireBiteCount) + " holds " + std::to_string(bite) +
-               ": the bite strikes for 0");
-    return 0;
+    return readSavedInt(keys::VampireBiteCount); // never below 0: a negative count bites for 0
 }
 
 Routine HeroSkill::SkillSequence(bool noNeedMana) {
