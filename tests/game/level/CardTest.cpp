@@ -26,8 +26,6 @@
 namespace mk {
 namespace {
 
-constexpr int kMarkers = 5;
-
 // The parts of a card the tests look at, kept beside the card.
 struct Built {
     Card* card = nullptr;
@@ -36,73 +34,24 @@ struct Built {
     Ref<Text> name, valueText, attackText, price;
 };
 
-class CardTest : public test::LevelTestBase {
+// Cards on their own in a hand-made level: the hero, the level and the controller only hold fields.
+class CardTest : public test::LevelFixture {
   protected:
-    CardTest() : LevelTestBase(20240601, "CardTest.txt") {}
-    void SetUp() override {
-        previousLanguage = localization().currentLanguage();
-        localization().setLanguage("Cardish", {{"Localization.update_weapon", "Blade"},
-                                               {"Localization.armor_0", "Vest"},
-                                               {"Localization.desc_enemy", "It bites"}});
-        localization().setCurrentLanguage("Cardish");
-
-        // The hero, the level and the controller only hold fields here: their object stays inactive,
-        // so none of their own hooks runs.
-        auto held = std::make_unique<SceneObject>("Held");
-        held->setActive(false);
-        hero = &held->addComponent<MainHero>();
-        dungeon = &held->addComponent<DungeonBehaviour>();
-        controller = &held->addComponent<MoveByFinger>();
-        services = &held->addComponent<LevelServices>();
-        services->hero = hero;
-        services->dungeon = dungeon;
-        services->rules = Ref<LevelRules>(controller, controller->anchor());
-        controller->services = services;
-        engine.spawn(std::move(held));
-        canvas = engine.spawn(std::make_unique<SceneObject>("Canvas"));
-        dungeon->canvas = canvas;
-        hero->maxLife = hero->curLife = 10;
-        hero->maxMana = hero->curMana = 10;
-        hero->maxHungry = hero->curHungry = 10;
-        hero->maxFear = 10;
+    CardTest() : LevelFixture(cardsOnTheirOwn()) {}
+    static test::HandMadeLevel cardsOnTheirOwn() {
+        test::HandMadeLevel level;
+        level.language = "Cardish";
+        level.texts = {{"Localization.update_weapon", "Blade"},
+                       {"Localization.armor_0", "Vest"},
+                       {"Localization.desc_enemy", "It bites"}};
+        return level;
     }
-    void TearDown() override { localization().setCurrentLanguage(previousLanguage); }
 
     // A card of the kind as its template builds it; `prepare` plays the creator's part before spawning.
     Built make(CardType type, const std::function<void(Card&)>& prepare = {}) {
-        auto root = std::make_unique<SceneObject>("Card");
-        root->tag = "Card";
-        root->addComponent<Image>(); // the hit area
-        SceneObject* face = root->addChild("Face");
-        face->addComponent<CardAnimator>();
-        SceneObject* back = root->addChild("Back");
-        back->addComponent<Image>().raycastTarget = false;
-        SceneObject* gold = root->addChild("Price");
-        Text& goldText = gold->addComponent<Text>();
-        Image& picture = face->addChild("Picture")->addComponent<Image>();
-        picture.raycastTarget = false;
-        picture.picture = "Template/picture";
-        Text& name = face->addChild("Name")->addComponent<Text>();
-        name.text = "template name";
-        Text& valueText = face->addChild("Value")->addComponent<Text>();
-        Text& attackText = face->addChild("Attack")->addComponent<Text>();
-
-        Card& card = root->addComponent<Card>();
-        card.cardType = type;
-        card.hero = hero;
-        card.dungeon = dungeon;
-        card.backCard = back;
-        card.goldObj = gold;
-        card.goldText = &goldText;
-        card.mainImage = &picture;
-        card.mainName = &name;
-        card.valueTxt = &valueText;
-        card.valueAttackTxt = &attackText;
-        for (int i = 0; i < kMarkers; ++i)
-            card.allPoints.push_back(face->addChild("Point"));
-        if (prepare) prepare(card);
-        engine.spawn(std::move(root), canvas);
-        return Built{&card, back, gold, &picture, &name, &valueText, &attackText, &goldText};
+        Card& card = spawnCard(type, canvas, prepare);
+        return Built{&card,         card.backCard, card.goldObj,        card.mainImage,
+                     card.mainName, card.valueTxt, card.valueAttackTxt, card.goldText};
     }
 
     // Made and set up: its first frame has run.
@@ -146,13 +95,6 @@ class CardTest : public test::LevelTestBase {
             c.descriptionEnemy.push_back("Localization.enemy_" + std::to_string(i));
         }
     }
-
-    MainHero* hero = nullptr;
-    DungeonBehaviour* dungeon = nullptr;
-    MoveByFinger* controller = nullptr;
-    LevelServices* services = nullptr;
-    SceneObject* canvas = nullptr;
-    std::string previousLanguage;
 };
 
 // ---- set-up ----

@@ -1,6 +1,6 @@
 // Building a floor: the board's composition, shuffle and borders, the starting and stored hands, the
 // deal, and the boss floor with its second wave around a lone boss.
-#include "DungeonBehaviourTestFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureCatalog.h"
@@ -16,7 +16,11 @@ bool isEnemyOrTrap(CardType t) {
     return t == T::enemy || t == T::trapDamage || t == T::trapAlarm;
 }
 
-class DungeonBuildTest : public DungeonFixture {};
+// The level building its floor in a hand-made level, from small card and floor tables.
+class DungeonBuildTest : public LevelFixture {
+  protected:
+    DungeonBuildTest() : LevelFixture(floorFromSmallTables()) {}
+};
 
 TEST_F(DungeonBuildTest, ANewKnightRunsFirstFloorIsDealtWithTheStartingHand) {
     save(keys::Level, 0);
@@ -118,7 +122,7 @@ struct StartingHandCase {
     std::vector<int> numbers; // food: value; weapon, armor, spell: table index
 };
 
-class StartingHandTest : public DungeonFixture, public ::testing::WithParamInterface<StartingHandCase> {};
+class StartingHandTest : public DungeonBuildTest, public ::testing::WithParamInterface<StartingHandCase> {};
 
 TEST_P(StartingHandTest, ANewRunBeginsWithItsHerosHand) {
     const StartingHandCase& c = GetParam();
@@ -217,7 +221,7 @@ struct BandCase {
     int cards;
 };
 
-class FloorBandTest : public DungeonFixture, public ::testing::WithParamInterface<BandCase> {};
+class FloorBandTest : public DungeonBuildTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(FloorBandTest, TheFloorSetsColumnsAndCardCount) {
     const BandCase& c = GetParam();
@@ -273,7 +277,7 @@ struct OtherCardsCase {
     std::vector<CardType> firstOthers; // the first other cards placed, in order
 };
 
-class OtherCardsTest : public DungeonFixture, public ::testing::WithParamInterface<OtherCardsCase> {};
+class OtherCardsTest : public DungeonBuildTest, public ::testing::WithParamInterface<OtherCardsCase> {};
 
 TEST_P(OtherCardsTest, TheHerosNeedsComeFirst) {
     const OtherCardsCase& c = GetParam();
@@ -326,7 +330,7 @@ struct BigBoardCase {
     bool appears;
 };
 
-class BigBoardTest : public DungeonFixture, public ::testing::WithParamInterface<BigBoardCase> {};
+class BigBoardTest : public DungeonBuildTest, public ::testing::WithParamInterface<BigBoardCase> {};
 
 TEST_P(BigBoardTest, AKindIsKeptOffTheBoardOnlyWhereTheRulesSay) {
     const BigBoardCase& c = GetParam();
@@ -354,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // One level scene made and torn down inside a test, for checks over many seeds.
-struct OneLevel : DungeonFixture {
+struct OneLevel : DungeonBuildTest {
     void TestBody() override {}
 };
 
@@ -388,7 +392,7 @@ TEST(DungeonAlarmTest, AnAlarmTrapComesOnlyAfterAnEnemyAndOnlyOnce) {
 
 // ---- the boss floor ----
 
-class BossFloorTest : public DungeonFixture, public ::testing::WithParamInterface<std::uint32_t> {
+class BossFloorTest : public DungeonBuildTest, public ::testing::WithParamInterface<std::uint32_t> {
   protected:
     void buildBossFloor() {
         Random::shared().seed(GetParam());
@@ -447,7 +451,7 @@ TEST_P(BossFloorTest, ASecondWaveRefillsTheBoardAroundTheLoneBoss) {
     EXPECT_FALSE(services->isCanMove());
     host.step(engine);
     dungeon->BuildFloor(false); // a second check that found the boss alone: no second refill
-    ASSERT_TRUE(stepUntilPlay());
+    ASSERT_TRUE(stepUntilFree());
 
     expectBossBoard("second wave");
     EXPECT_EQ(boss(), theBoss) << "the same boss stays";

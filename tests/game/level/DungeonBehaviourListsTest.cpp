@@ -1,11 +1,17 @@
 // The level's lists during play: a card taken out of the hand and board lists with the hand's gap
 // closed, and every hidden enemy turned up at once by an alarm.
-#include "DungeonBehaviourTestFixture.h"
+#include "LevelFixture.h"
 
 namespace mk::test {
 namespace {
 
 using T = CardType;
+
+// The level and its lists in a hand-made level, its floor built from small card and floor tables.
+class DungeonListsTest : public LevelFixture {
+  protected:
+    DungeonListsTest() : LevelFixture(floorFromSmallTables()) {}
+};
 
 // ---- RemoveCard ----
 
@@ -19,7 +25,7 @@ struct RemoveCase {
     bool movesToCanvas;
 };
 
-class RemoveCardTest : public DungeonFixture, public ::testing::WithParamInterface<RemoveCase> {};
+class RemoveCardTest : public DungeonListsTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 TEST_P(RemoveCardTest, TheListsLoseTheCardAndTheHandClosesUp) {
     const RemoveCase& c = GetParam();
@@ -97,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- RevealHiddenEnemies ----
 
-class RevealTest : public DungeonFixture {
+class RevealTest : public DungeonListsTest {
   protected:
     // A floor with many hidden enemies, dealt and waiting for the player.
     void buildEnemyFloor(int enemies) {

@@ -1,16 +1,16 @@
 // How the hero is hurt, starves, gains statuses on a fear overflow, has its stats dealt by chaos, and dies.
-#include "MainHeroTestFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include <numeric>
 
 namespace mk {
 namespace {
 
-using test::HeroTest;
-
 // A knight on a later floor with life 10/20, mana 3/10, hunger 5/10, fear 2/10.
-class DamageTest : public HeroTest {
+class DamageTest : public test::LevelFixture {
   protected:
+    DamageTest() : LevelFixture(test::heroOnItsPanel()) {}
+
     MainHero& knight(HeroType type = HeroType::knight) {
         save(keys::Hero, int(type));
         save(keys::FirstTime, 1);

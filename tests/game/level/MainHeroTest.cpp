@@ -1,12 +1,16 @@
 // The hero's level start, its stat operations, the redraw of its panel and the relic bar.
-#include "MainHeroTestFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include <cmath>
 
 namespace mk {
 namespace {
 
-using test::HeroTest;
+// The hero on its hand-made panel, the play controller running beside it.
+class HeroTest : public test::LevelFixture {
+  protected:
+    HeroTest() : LevelFixture(test::heroOnItsPanel()) {}
+};
 
 constexpr int kMage = int(HeroType::mage);
 
@@ -143,7 +147,7 @@ TEST_F(HeroTest, ALaterFloorTakesEveryStatAndStatusFromTheKeys) {
     EXPECT_EQ(hero.regenerationCountTxt->text, "3");
     EXPECT_EQ(hero.armorHeroTxt->text, "2");
     EXPECT_EQ(played(), std::vector<std::string>{}) << "already hungry: no sound again";
-    EXPECT_EQ(level->allHandCards.size(), 1u) << "already hungry: no hand card is lost again";
+    EXPECT_EQ(dungeon->allHandCards.size(), 1u) << "already hungry: no hand card is lost again";
     EXPECT_TRUE(hero.allRelics->child(0)->getComponent<Relic>() != nullptr);
     EXPECT_TRUE(bool(Ref<Card>(&card)));
 }
@@ -328,7 +332,7 @@ TEST_F(HeroTest, HungerRunningOutInFearLosesOneRandomHandCardOnce) {
     EXPECT_TRUE(hero.isHungry);
     EXPECT_TRUE(hero.statusHungry->activeSelf());
     EXPECT_TRUE(hero.statusVFX->activeSelf());
-    EXPECT_EQ(level->allHandCards.size(), 2u);
+    EXPECT_EQ(dungeon->allHandCards.size(), 2u);
     EXPECT_EQ(timesPlayed("hungry"), 1);
     host.step(engine);
     int gone = 0;
@@ -338,7 +342,7 @@ TEST_F(HeroTest, HungerRunningOutInFearLosesOneRandomHandCardOnce) {
 
     hero.RefreshStats();
     hero.AddMana(1);
-    EXPECT_EQ(level->allHandCards.size(), 2u);
+    EXPECT_EQ(dungeon->allHandCards.size(), 2u);
     EXPECT_EQ(timesPlayed("hungry"), 1);
 
     hero.AddHungry(2);
@@ -352,7 +356,7 @@ TEST_F(HeroTest, HungerRunningOutWithoutFearKeepsTheHand) {
     hero.curHungry = 1;
     hero.SpendHungry(1);
     EXPECT_TRUE(hero.isHungry);
-    EXPECT_EQ(level->allHandCards.size(), 1u);
+    EXPECT_EQ(dungeon->allHandCards.size(), 1u);
     EXPECT_EQ(timesPlayed("hungry"), 1);
 }
 

@@ -1,12 +1,16 @@
 // Fights on the board: opening cards, the enemy turn, turning a card face-down and the recount of
 // face-up enemies, with the cards' and the hero's own code.
-#include "MoveByFingerFixture.h"
+#include "LevelFixture.h"
 #include "game/support/AchievementLog.h"
 
 namespace mk {
 namespace {
 
-using MoveByFingerFightsTest = test::MoveByFingerFixture;
+// The play controller running on its own in a hand-made level.
+class MoveByFingerFightsTest : public test::LevelFixture {
+  protected:
+    MoveByFingerFightsTest() : LevelFixture(test::controllerOnItsOwn()) {}
+};
 
 // Turns a board enemy face-up without its on-show effect, as if it had been opened earlier.
 void faceUp(Card& card) {
@@ -73,7 +77,7 @@ TEST_F(MoveByFingerFightsTest, OpeningWithNoFaceUpEnemyFreesPlayAfterTheTurnOver
     host.step(engine);
     host.clearSounds();
     controller->OpenCard(&food, true);
-    EXPECT_EQ(played("rotate"), 1);
+    EXPECT_EQ(timesPlayed("rotate"), 1);
     EXPECT_FALSE(services->isCanMove());
     seconds(food.rotateTime + 0.2 - 0.03);
     EXPECT_FALSE(services->isCanMove());

@@ -1,13 +1,17 @@
 // The end of a run: the result window after a win or a loss, the run's duration, the leave-run
 // question and the way back to the main menu.
-#include "MoveByFingerFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include <cmath>
 
 namespace mk {
 namespace {
 
-using MoveByFingerResultsTest = test::MoveByFingerFixture;
+// The play controller running on its own in a hand-made level.
+class MoveByFingerResultsTest : public test::LevelFixture {
+  protected:
+    MoveByFingerResultsTest() : LevelFixture(test::controllerOnItsOwn()) {}
+};
 
 // ---- the duration ----
 
@@ -88,14 +92,14 @@ TEST_F(MoveByFingerResultsTest, TheResultsFillTheWindowAsTheVeilStartsToOpen) {
     EXPECT_FALSE(services->isCanMove());
     EXPECT_TRUE(veil->object().activeSelf());
     EXPECT_FLOAT_EQ(veilFade(), 0.85f) << "the veil closes from dissolved";
-    EXPECT_EQ(played("miasm"), 1);
+    EXPECT_EQ(timesPlayed("miasm"), 1);
     seconds(1.0);
     EXPECT_NEAR(veilFade(), 0.425f, 0.03f);
     seconds(0.95);
     EXPECT_FALSE(windowResult->activeSelf()) << "not before the veil has closed";
     seconds(0.1);
     EXPECT_TRUE(windowResult->activeSelf());
-    EXPECT_EQ(played("miasm"), 2);
+    EXPECT_EQ(timesPlayed("miasm"), 2);
     EXPECT_EQ(resultTxt->text, "Victory");
     EXPECT_TRUE(portrait->activeSelf()) << "a win leaves the new hero's picture as the scene set it";
     EXPECT_EQ(resultTime->text, "Time 01:02:05");
@@ -138,7 +142,7 @@ TEST_F(MoveByFingerResultsTest, AHeroThatDiesEndsTheRunInTheLossResults) {
     EXPECT_FALSE(portrait->activeSelf()) << "a loss hides the new hero's picture";
     seconds(2.0);
     EXPECT_FALSE(services->isCanMove());
-    EXPECT_EQ(played("death"), 1);
+    EXPECT_EQ(timesPlayed("death"), 1);
 }
 
 TEST_F(MoveByFingerResultsTest, AKilledBossStartsTheWinBeforeItsFadeAndPaysTenCrystalsAfter) {
@@ -192,7 +196,7 @@ TEST_F(MoveByFingerResultsTest, TheLeaveQuestionHidesTheBoardAndNoBringsItBackAs
     host.step(engine);
     faceUp.isShow = true;
     faceUp.backCard->setActive(false);
-    const std::string saveBefore = test::readBytes(folder.path() / "MoveByFingerTest.txt");
+    const std::string saveBefore = test::readBytes(saveFile());
     const Vec2 overTurning = Engine::worldToCanvas({2, 0});
 
     turning.Reveal(false); // the question comes while a card is turning over
@@ -232,17 +236,17 @@ TEST_F(MoveByFingerResultsTest, TheLeaveQuestionHidesTheBoardAndNoBringsItBackAs
     const auto hits = engine.pointer().raycast(overTurning);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().object, &turning.object());
-    EXPECT_EQ(test::readBytes(folder.path() / "MoveByFingerTest.txt"), saveBefore) << "no save key changed";
+    EXPECT_EQ(test::readBytes(saveFile()), saveBefore) << "no save key changed";
 }
 
 TEST_F(MoveByFingerResultsTest, LeavingClosesTheVeilThenLoadsTheMenuWithoutTheMusicAndWritesNothing) {
     int menuLoads = 0;
     engine.registerScene(0, [&](Engine&) { ++menuLoads; });
-    SceneObject* music = engine.spawn(std::make_unique<SceneObject>("MainMusic"));
+    SceneObject* music = &musicSource->object(); // the level's music
     engine.keepOnLoad(music);
     const Ref<SceneObject> musicRef = music->ref();
     beginPlay();
-    const std::string saveBefore = test::readBytes(folder.path() / "MoveByFingerTest.txt");
+    const std::string saveBefore = test::readBytes(saveFile());
 
     controller->IsExit();
     controller->YesExit();
@@ -260,7 +264,7 @@ TEST_F(MoveByFingerResultsTest, LeavingClosesTheVeilThenLoadsTheMenuWithoutTheMu
     EXPECT_EQ(menuLoads, 1);
     EXPECT_FALSE(level);
     EXPECT_FALSE(musicRef) << "the level's music does not follow into the menu";
-    EXPECT_EQ(test::readBytes(folder.path() / "MoveByFingerTest.txt"), saveBefore);
+    EXPECT_EQ(test::readBytes(saveFile()), saveBefore);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The stored hand that carries the hand to the next floor.
-#include "MoveByFingerFixture.h"
+#include "LevelFixture.h"
 
 namespace mk {
 namespace {
 
-using MoveByFingerStoredHandTest = test::MoveByFingerFixture;
+// The play controller running on its own in a hand-made level.
+class MoveByFingerStoredHandTest : public test::LevelFixture {
+  protected:
+    MoveByFingerStoredHandTest() : LevelFixture(test::controllerOnItsOwn()) {}
+};
 
 TEST_F(MoveByFingerStoredHandTest, EachKindKeepsWhatItsRestoreNeedsInHandOrder) {
     beginPlay();

@@ -1,14 +1,17 @@
 // The play controller's start with the level, its input state, the pointer, the information line and
 // its two small sequences.
-#include "MoveByFingerFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace mk {
 namespace {
 
-using test::MoveByFingerFixture;
-using MoveByFingerTest = MoveByFingerFixture;
+// The play controller running on its own in a hand-made level.
+class MoveByFingerTest : public test::LevelFixture {
+  protected:
+    MoveByFingerTest() : LevelFixture(test::controllerOnItsOwn()) {}
+};
 
 // ---- start-up ----
 
@@ -31,10 +34,10 @@ TEST_F(MoveByFingerTest, TheLevelStartsUnderTheVeilWithPlayBlockedUntilTheDeal) 
     EXPECT_EQ(engine.clock().targetFrameRate(), 60);
     EXPECT_EQ(controller->curMovesBossRound, 7);
     EXPECT_EQ(biteCount->text, "+3");
-    EXPECT_EQ(played("miasm"), 0);
+    EXPECT_EQ(timesPlayed("miasm"), 0);
 
     seconds(0.1);
-    EXPECT_EQ(played("miasm"), 1) << "the veil starts to dissolve after 0.1 s";
+    EXPECT_EQ(timesPlayed("miasm"), 1) << "the veil starts to dissolve after 0.1 s";
     seconds(1.0);
     EXPECT_NEAR(veilFade(), 0.85f * 0.5f, 0.03f) << "linear over ten card moves";
     EXPECT_TRUE(veil->object().activeSelf());
@@ -103,7 +106,7 @@ TEST_F(MoveByFingerTest, OnlyAWarningPlaysTheRefusalSoundAndItDoesEveryTime) {
         controller->ShowInformation(s.attention, s.text);
         EXPECT_EQ(information->text, s.text);
         EXPECT_EQ(information->color, s.attention ? services->attentionColor : services->informColor);
-        EXPECT_EQ(played("not"), s.refusals);
+        EXPECT_EQ(timesPlayed("not"), s.refusals);
         EXPECT_EQ(int(host.sounds().size()), s.refusals) << "nothing else plays";
     }
 }

@@ -1,6 +1,6 @@
 // A carried relic: its set-up, its played-card countdown, its flash and its hover text; and the
 // hover text with the vampire's bite count.
-#include "MainHeroTestFixture.h"
+#include "LevelFixture.h"
 #include "engine/platform/Log.h"
 #include "game/level/SetupInformation.h"
 #include <algorithm>
@@ -12,8 +12,10 @@ constexpr int kCounted = 11; // relic_playCardAddArmor, a period of 5 in the fix
 constexpr int kSeven = 15;   // relic_playCardAddHp, a period of 7
 constexpr int kPlain = 23;   // relic_noFoodIfEnemy, no counter
 
-class RelicTest : public test::HeroTest {
+class RelicTest : public test::LevelFixture {
   protected:
+    RelicTest() : LevelFixture(test::heroOnItsPanel()) {}
+
     Relic& make(int type) {
         SceneObject* made = engine.instantiate(test::relicTemplate());
         Relic& relic = *made->getComponent<Relic>();

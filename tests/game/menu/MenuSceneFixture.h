@@ -18,6 +18,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/support/ProgramSettings.h"
 #include "game/support/SaveStoreSetup.h"
+#include "game/support/SceneTestSupport.h"
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -27,17 +28,12 @@ namespace mk::test {
 
 class MenuSceneTest : public ::testing::Test {
   protected:
-    MenuSceneTest() : previousFolder(ProgramSettings::shared().dataFolder) {
-        ProgramSettings::shared().dataFolder = folder.path();
+    MenuSceneTest() {
         SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
         Random::shared().seed(4242);
         registerGameScenes(engine);
     }
-    ~MenuSceneTest() override {
-        ProgramSettings::shared().dataFolder = previousFolder;
-        PictureCatalog::shared() = previousPictures;
-        localization().setCurrentLanguage("English");
-    }
+    ~MenuSceneTest() override { localization().setCurrentLanguage("English"); }
 
     static SaveStore& store() { return SaveStore::shared(); }
 
@@ -60,21 +56,8 @@ class MenuSceneTest : public ::testing::Test {
         ASSERT_NE(relic, nullptr);
     }
 
-    // Where an object's centre lies on the screen (the headless window is the canvas).
-    static Vec2 onScreen(const SceneObject& object) {
-        const Vec3 at = object.position();
-        return Engine::worldToCanvas({at.x, at.y});
-    }
     // A press and release of the pointer over the object, a frame each, as a player's click.
-    void click(const SceneObject& object) {
-        const Vec2 at = onScreen(object);
-        host.movePointer(at);
-        host.step(engine);
-        host.pressPointer(at);
-        host.step(engine);
-        host.releasePointer(at);
-        host.step(engine);
-    }
+    void click(const SceneObject& object) { tapAt(host, engine, onScreen(object)); }
     void click(const Ref<SceneObject>& object) {
         ASSERT_TRUE(object);
         click(*object);
@@ -92,17 +75,8 @@ class MenuSceneTest : public ::testing::Test {
     void clickIn(const Ref<SceneObject>& window, const std::string& name) { click(control(window, name)); }
 
     // Sounds played since the last clear, by clip name.
-    int soundsNamed(const std::string& clipName) const {
-        int count = 0;
-        for (const PlayedSound& s : host.sounds())
-            if (s.clip == clipName) ++count;
-        return count;
-    }
+    int soundsNamed(const std::string& clipName) const { return timesPlayed(host, clipName); }
 
-    static std::string localized(const std::string& key) {
-        auto text = localization().lookup(key);
-        return text ? replaceLineBreaks(*text) : key;
-    }
     static std::string textIn(const std::string& language, const std::string& key) {
         const LocalizationTable::Texts* texts = localization().texts(language);
         if (!texts) return key;
@@ -137,11 +111,10 @@ class MenuSceneTest : public ::testing::Test {
         return std::nullopt;
     }
 
-    std::filesystem::path previousFolder;
-    PictureCatalog previousPictures = PictureCatalog::shared();
     TempFolder folder;
     HeadlessHost host{folder.path()};
     Engine engine{host};
+    GameDataFolder dataFolder{folder.path()};
     MainMenu* menu = nullptr;
     Settings* settings = nullptr;
     SelectRelic* relic = nullptr;

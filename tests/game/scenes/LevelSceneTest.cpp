@@ -41,7 +41,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1207;
 constexpr int kRelicWithoutMaxima = 5; // relic_afterKillHP: it leaves the hero's maxima alone
-constexpr std::time_t kRunStarted = 1700000000;
 
 class LevelSceneTest : public LevelFixture {
   protected:
@@ -62,13 +61,7 @@ class LevelSceneTest : public LevelFixture {
             {keys::CurArmor, 4},  {keys::IsWeakness, 1}, {keys::Gold, 11}};
         for (const auto& [key, value] : stats)
             store().writeInt(key, value);
-        store().writeInt(keys::CountHandCards, int(hand.size()));
-        for (std::size_t k = 0; k < hand.size(); ++k) {
-            store().writeInt(keys::handCardType(int(k)), int(hand[k].type));
-            store().writeInt(keys::handCardValueRight(int(k)), hand[k].right);
-            store().writeInt(keys::handCardValueLeft(int(k)), hand[k].left);
-            store().writeString(keys::handCardSprite(int(k)), hand[k].picture);
-        }
+        storeHand(hand);
     }
 
     // Steps until the deal gives play back; the frames it took, or -1.
@@ -83,24 +76,6 @@ class LevelSceneTest : public LevelFixture {
     void loadAndDeal() {
         loadLevel();
         ASSERT_GT(stepUntilDealt(), 0) << "the deal never gave play back";
-    }
-
-    int countOnBoard(CardType type) const {
-        return int(std::count_if(dungeon->allDeckCards.begin(), dungeon->allDeckCards.end(),
-                                 [type](const Ref<Card>& c) { return c && c->cardType == type; }));
-    }
-    std::vector<CardType> handTypes() const {
-        std::vector<CardType> types;
-        for (const Ref<Card>& c : dungeon->allHandCards)
-            types.push_back(c->cardType);
-        return types;
-    }
-    // The grid's card children in grid order.
-    std::vector<Card*> gridCards() const {
-        std::vector<Card*> cards;
-        for (const auto& child : dungeon->grid->object().children())
-            if (Card* c = child->getComponent<Card>(); c && !child->isBeingDestroyed()) cards.push_back(c);
-        return cards;
     }
 };
 
