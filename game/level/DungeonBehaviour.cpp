@@ -9,6 +9,7 @@
 #include "game/level/Card.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
+#include "game/level/RewardChoice.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
 #include <algorithm>
@@ -130,6 +131,13 @@ void DungeonBehaviour::RevealHiddenEnemies() {
         lastRevealedEnemy = enemy;
     }
     if (StillExists(lastRevealedEnemy)) startRoutine(PauseForReveal(lastRevealedEnemy));
+}
+
+void DungeonBehaviour::ShowRewardChoice() {
+    if (rewards)
+        rewards->ShowRewardChoice();
+    else
+        logWarning("the level has no reward choice: nothing is offered after the floor");
 }
 
 Routine DungeonBehaviour::PauseForReveal(Ref<Card> card) {

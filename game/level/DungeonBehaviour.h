@@ -18,6 +18,7 @@ class GridLayout;
 class Card;
 class MainHero;
 class LevelServices;
+class RewardChoice;
 
 class DungeonBehaviour : public Component {
   public:
@@ -32,6 +33,7 @@ class DungeonBehaviour : public Component {
     std::vector<Prefab> emptyBorders;        // one is drawn at random under each cell
     Ref<SceneObject> resultChoice, resultShop; // the reward window and the shop window
     Ref<SceneObject> btnSkip;
+    Ref<RewardChoice> rewards; // lays out the offer after the floor's exit
     Prefab card_empty, card_food, card_enemy, card_gold, card_maxLife, card_life, card_trapDamage, card_mana,
         card_weapon, card_trapAlarm, card_spell, card_armor, card_key, card_exit, card_relic, card_boss;
 
@@ -58,6 +60,8 @@ class DungeonBehaviour : public Component {
     void RemoveCard(Ref<Card> card);
     // Every face-down enemy turns face-up, as if the player had opened it.
     void RevealHiddenEnemies();
+    // The reward window or shop after the floor's exit.
+    void ShowRewardChoice();
 
   protected:
     void start() override; // the first build
@@ -95,7 +99,6 @@ class DungeonBehaviour : public Component {
     int cardsToPlace = 0;             // cards still to place while the board is composed
     int nextHandSlot = 0;             // slot of the next card AddHandCard adds
     bool alarmTrapPlaced = false;     // at most one alarm trap per level scene
-    std::vector<int> offeredRelics;   // relics offered in the open reward choice or shop
     Ref<Card> lastRevealedEnemy;      // the last enemy turned up by RevealHiddenEnemies
     bool isBuilding = false;          // a floor build runs until its board deal ends
     std::vector<int> storedHandTypes; // CardType numbers of the stored hand, read when the board is composed

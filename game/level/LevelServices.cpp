@@ -68,8 +68,13 @@ void LevelServices::EndRun() {
     canMove = false;
 }
 
+void LevelServices::LeaveFloor() {
+    leavingFloor = true;
+    canMove = false;
+}
+
 void LevelServices::GiveBackUnlessOver() {
-    if (!runOver) canMove = true;
+    if (!runOver && !leavingFloor) canMove = true;
 }
 
 } // namespace mk

@@ -69,6 +69,9 @@ class LevelServices : public Component {
     // The run has ended or is being left: play stays blocked whatever finishes afterwards.
     void EndRun();
     bool isRunOver() const { return runOver; }
+    // The floor is being left for the next one: play stays blocked until the scene is loaded again.
+    void LeaveFloor();
+    bool isLeavingFloor() const { return leavingFloor; }
 
   private:
     void GiveBackUnlessOver();
@@ -76,6 +79,7 @@ class LevelServices : public Component {
     bool canMove = true;
     bool enemyAttack = false;
     bool runOver = false;
+    bool leavingFloor = false;
 };
 
 } // namespace mk

@@ -14,13 +14,13 @@
 #include "game/level/HeroSkill.h"
 #include "game/level/LevelServices.h"
 #include "game/level/Relic.h"
+#include "game/level/RelicSlots.h"
 #include "game/level/Spells.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
 #include "game/support/SteamAchivements.h"
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -58,17 +58,6 @@ void show(const Ref<SceneObject>& object, bool on) {
 
 std::string statLine(int current, int maximum) {
     return std::to_string(current) + " / " + std::to_string(maximum);
-}
-
-// A relic slot holds a RelicType number in decimal; anything else names no relic.
-std::optional<int> parseRelicSlot(const std::string& text) {
-    int number = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    auto [end, error] = std::from_chars(first, last, number);
-    if (text.empty() || error != std::errc{} || end != last) return std::nullopt;
-    if (number < 0 || number >= kRelicTypeCount) return std::nullopt;
-    return number;
 }
 
 } // namespace

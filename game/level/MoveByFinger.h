@@ -42,6 +42,7 @@ class CardPlay;
 class HeroFlights;
 class BoardAttacks;
 class Spells;
+class FloorExit;
 
 class MoveByFinger : public Component, public LevelRules {
   public:
@@ -55,6 +56,7 @@ class MoveByFinger : public Component, public LevelRules {
     Ref<HeroFlights> heroFlights;
     Ref<BoardAttacks> boardAttacks;
     Ref<Spells> spells;
+    Ref<FloorExit> floorExit; // the exit walked through, the floor change and the next floor
     Ref<Text> vampireBiteCount;
     Ref<Image> loading;          // the full-screen veil
     MaterialPtr materialLoading; // the veil's shared material; "_FadeAmount" 0 covers, 0.85 dissolved
@@ -161,6 +163,16 @@ class MoveByFinger : public Component, public LevelRules {
     // A tap on a face-up board card.
     Routine UseBoardCard(Ref<Card> card);
 
+    // ---- floor exit and next floor ----
+    Routine ClearFloorSequence();
+    void ClearBoard();
+    // Stores the hand and loads the level scene again for the next floor; the skip button calls it.
+    void MoveToNextLevel();
+    Routine NextFloorSequence();
+    // Veil: set to dissolved and shown, then closed over `seconds`; or opened over `seconds`.
+    void CloseVeil(float seconds);
+    void OpenVeil(float seconds);
+
     // ---- the hand ----
     void SaveHandCards() override; // the stored hand carried to the next floor, in hand slot order
     void HandCardAdded() override;
@@ -193,9 +205,6 @@ class MoveByFinger : public Component, public LevelRules {
 
   private:
     Routine LiftLoadingVeil();
-    // Veil: set to dissolved and shown, then closed over `seconds`; or opened over `seconds`.
-    void CloseVeil(float seconds);
-    void OpenVeil(float seconds);
     Vec2 PointerScreenPosition() const; // the touch on phones and tablets, else the mouse
     bool HeroIsDead() const;
     float TimeMove() const; // the services' timeMove

@@ -101,10 +101,13 @@ void buildBoardTable(SceneObject& canvas, DungeonBehaviour& dungeon, MoveByFinge
     resultGrid.cellSize = kCardSize;
     resultGrid.spacing = {40, 60};
     dungeon.result = &resultGrid;
-    // The skip button under an offer; what it does belongs to the reward choice.
+    // The skip button under an offer: on to the next floor without a reward.
+    const Ref<MoveByFinger> controller(&moveByFinger);
     Button& skip =
         addTextButton(canvas, "Skip", {kBoardCentre.x, kBoardCentre.y - kBoardTableSize.y / 2 + 50},
-                      {240, 64}, "Localization.skip", kBronze, {});
+                      {240, 64}, "Localization.skip", kBronze, [controller] {
+                          if (controller) controller->MoveToNextLevel();
+                      });
     skip.object().setActive(false);
     dungeon.btnSkip = skip.object().ref();
 

@@ -7,12 +7,14 @@
 #include "game/level/CardPlay.h"
 #include "game/level/DragAndDrop.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/FloorExit.h"
 #include "game/level/HeroFlights.h"
 #include "game/level/HeroSkill.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
+#include "game/level/RewardChoice.h"
 #include "game/level/Spells.h"
 #include "game/level/content/LevelContentLoader.h"
 #include "game/scenes/CardPrefabs.h"
@@ -145,6 +147,19 @@ void addPlayConcerns(SceneObject& level, MoveByFinger& controller, LevelServices
     controller.boardAttacks = &attacks;
 }
 
+// The end of a floor beside the controller: the exit and floor change, and the offer after it.
+void addFloorConcerns(SceneObject& level, MoveByFinger& controller, LevelServices& services,
+                      DungeonBehaviour& dungeon, MainHero& hero) {
+    FloorExit& exit = level.addComponent<FloorExit>();
+    exit.play = &controller;
+    exit.services = &services;
+    controller.floorExit = &exit;
+    RewardChoice& rewards = level.addComponent<RewardChoice>();
+    rewards.dungeon = &dungeon;
+    rewards.hero = &hero;
+    dungeon.rewards = &rewards;
+}
+
 } // namespace
 
 const LevelContent& sharedLevelContent(Engine& engine) {
@@ -192,6 +207,7 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     spells.play = &controller;
     spells.services = &services;
     controller.spells = hero.spells = &spells;
+    addFloorConcerns(*levelObject, controller, services, dungeon, hero);
     auto relicObject = std::make_unique<SceneObject>("RelicTables");
     Relic& relicTables = relicObject->addComponent<Relic>();
     fillRelicTables(relicTables, content.relics);
