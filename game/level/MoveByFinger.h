@@ -43,6 +43,8 @@ class HeroFlights;
 class BoardAttacks;
 class Spells;
 class FloorExit;
+class BoardTaps;
+class CardTaking;
 
 class MoveByFinger : public Component, public LevelRules {
   public:
@@ -56,7 +58,9 @@ class MoveByFinger : public Component, public LevelRules {
     Ref<HeroFlights> heroFlights;
     Ref<BoardAttacks> boardAttacks;
     Ref<Spells> spells;
-    Ref<FloorExit> floorExit; // the exit walked through, the floor change and the next floor
+    Ref<FloorExit> floorExit;   // the exit walked through, the floor change and the next floor
+    Ref<BoardTaps> boardTaps;   // taps on face-up board cards
+    Ref<CardTaking> cardTaking; // cards taken into the hand, rewards and shop purchases
     Ref<Text> vampireBiteCount;
     Ref<Image> loading;          // the full-screen veil
     MaterialPtr materialLoading; // the veil's shared material; "_FadeAmount" 0 covers, 0.85 dissolved
@@ -162,6 +166,11 @@ class MoveByFinger : public Component, public LevelRules {
     // ---- board taps ----
     // A tap on a face-up board card.
     Routine UseBoardCard(Ref<Card> card);
+
+    // ---- taking cards ----
+    // A tapped card that is no foe, trap, key or exit, or the charmed enemy: taken, used or bought.
+    void CollectCard(Ref<Card> card);
+    void TakeCard(Ref<Card> card);
 
     // ---- floor exit and next floor ----
     Routine ClearFloorSequence();

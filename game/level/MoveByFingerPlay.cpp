@@ -1,6 +1,7 @@
 // The controller's operations whose work lives in the concerns of play: the drag and drop, playing
 // cards onto the hero, the flights of card values, and the attacks of dragged cards.
 #include "game/level/BoardAttacks.h"
+#include "game/level/BoardTaps.h"
 #include "game/level/CardPlay.h"
 #include "game/level/DragAndDrop.h"
 #include "game/level/HeroFlights.h"
@@ -77,10 +78,7 @@ bool MoveByFinger::IsTripleResult() {
 // ---- board taps ----
 
 Routine MoveByFinger::UseBoardCard(Ref<Card> card) {
-    // Board taps (a bite, a trap set off by hand, the key's and the exit's messages, taking a card)
-    // are not played yet: a tap on a face-up board card changes nothing.
-    (void)card;
-    co_return;
+    if (boardTaps) co_await boardTaps->UseBoardCard(card);
 }
 
 } // namespace mk

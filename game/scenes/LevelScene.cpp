@@ -4,7 +4,9 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "game/level/BoardAttacks.h"
+#include "game/level/BoardTaps.h"
 #include "game/level/CardPlay.h"
+#include "game/level/CardTaking.h"
 #include "game/level/DragAndDrop.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/FloorExit.h"
@@ -147,13 +149,20 @@ void addPlayConcerns(SceneObject& level, MoveByFinger& controller, LevelServices
     controller.boardAttacks = &attacks;
 }
 
-// The end of a floor beside the controller: the exit and floor change, and the offer after it.
+// The end of a floor beside the controller: board taps, taking cards, the exit and floor change, and
+// the offer after it.
 void addFloorConcerns(SceneObject& level, MoveByFinger& controller, LevelServices& services,
                       DungeonBehaviour& dungeon, MainHero& hero) {
     FloorExit& exit = level.addComponent<FloorExit>();
-    exit.play = &controller;
-    exit.services = &services;
+    BoardTaps& taps = level.addComponent<BoardTaps>();
+    CardTaking& taking = level.addComponent<CardTaking>();
+    exit.play = taps.play = taking.play = &controller;
+    exit.services = taps.services = taking.services = &services;
+    taps.floorExit = taking.floorExit = &exit;
+    taps.taking = &taking;
     controller.floorExit = &exit;
+    controller.boardTaps = &taps;
+    controller.cardTaking = &taking;
     RewardChoice& rewards = level.addComponent<RewardChoice>();
     rewards.dungeon = &dungeon;
     rewards.hero = &hero;

@@ -1,14 +1,11 @@
 // The end of a floor in the real level scene: walking through the open exit, the floor change under
 // the veil, and the level scene loaded again for the next floor with the hand as it was stored.
-#include "game/level/FloorExit.h"
-#include "LevelFixture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "FloorPlayFixture.h"
 
 namespace mk::test {
 namespace {
 
-class FloorExitTest : public LevelFixture {
+class FloorExitTest : public FloorPlayFixture {
   protected:
     // The face-down enemy `which` made plain and turned up the way an opening does.
     Card* faceUpEnemy(int life, int attack, std::size_t which = 0) {
@@ -33,27 +30,6 @@ class FloorExitTest : public LevelFixture {
     void walkThrough(Card& exit) {
         controller->floorExit->startRoutine(controller->floorExit->WalkThroughExit(&exit));
     }
-    // After a scene load the level's components are new.
-    void findLevelAgain() {
-        SceneObject* level = engine.find("Level");
-        ASSERT_NE(level, nullptr);
-        ASSERT_NE(level, oldLevel) << "the level scene was loaded again";
-        controller = level->getComponent<MoveByFinger>();
-        services = level->getComponent<LevelServices>();
-        dungeon = level->getComponent<DungeonBehaviour>();
-        hero = dungeon->mainHero.get();
-    }
-    // Steps until the level object is a new one; false when no load came within `maxSeconds`.
-    bool stepUntilReloaded(double maxSeconds) {
-        oldLevel = engine.find("Level");
-        for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
-            host.step(engine);
-            SceneObject* level = engine.find("Level");
-            if (level && level != oldLevel) return true;
-        }
-        return false;
-    }
-    SceneObject* oldLevel = nullptr;
 };
 
 TEST_F(FloorExitTest, WalkingThroughTheExitCountsTheFloorAndTheEnemiesStrikeOnceMore) {
@@ -182,7 +158,6 @@ TEST_F(FloorExitTest, TheNextFloorIsTheLevelSceneAgainWithTheHandAsStored) {
     EXPECT_FALSE(dungeon->btnSkip->activeSelf());
 
     ASSERT_TRUE(stepUntilReloaded(2.5 + 0.2)) << "the scene is loaded 13 card moves later";
-    findLevelAgain();
     ASSERT_TRUE(stepUntilFree(900));
     EXPECT_EQ(dungeon->allDeckCards.size(), 9u) << "floor 7's board";
     ASSERT_EQ(dungeon->allHandCards.size(), 4u);
@@ -219,7 +194,6 @@ TEST_F(FloorExitTest, TheSkipButtonLeadsOnOnceAndPlayStaysBlockedWhileLeaving) {
     EXPECT_FALSE(services->isCanMove()) << "a card move ending does not give play back while leaving";
 
     ASSERT_TRUE(stepUntilReloaded(3));
-    findLevelAgain();
     SceneObject* next = engine.find("Level");
     seconds(4);
     EXPECT_EQ(engine.find("Level"), next) << "the second request loaded nothing more";
