@@ -49,14 +49,31 @@ class BoardTableFit : public Component {
     }
 };
 
+// The seven cards of the shop fit between the side panels only closer together than a reward's few.
+constexpr float kRewardSpacing = 40, kShopSpacing = 14;
+constexpr int kWideOffer = 6; // from this many columns on the cards close up
+constexpr Vec2 kShopWindowSize{1180, kBoardTableSize.y};
+
+class ResultGridFit : public Component {
+  public:
+    Ref<GridLayout> grid;
+
+  protected:
+    void update() override {
+        if (grid && grid->enabled())
+            grid->spacing.x = grid->columns >= kWideOffer ? kShopSpacing : kRewardSpacing;
+    }
+};
+
 // A hidden window behind the reward or shop cards: a plate and its title.
-SceneObject* addRewardWindow(SceneObject& parent, const std::string& name, const std::string& titleKey) {
+SceneObject* addRewardWindow(SceneObject& parent, const std::string& name, const std::string& titleKey,
+                             Vec2 size) {
     SceneObject* window = parent.addChild(name);
     window->localPosition = {kBoardCentre.x, kBoardCentre.y, 0};
-    ui::addPanel(*window, "Plate", {0, 0}, kBoardTableSize, withAlpha(kStone, 0.97f), 24);
-    ui::addOutline(*window, "Rim", {0, 0}, kBoardTableSize, kBronze, 24, 3);
-    addTranslatedLabel(*window, "Title", {0, kBoardTableSize.y / 2 - 44}, {600, 52}, titleKey, 40, kParchment)
-        .wrap = true;
+    ui::addPanel(*window, "Plate", {0, 0}, size, withAlpha(kStone, 0.97f), 24);
+    ui::addOutline(*window, "Rim", {0, 0}, size, kBronze, 24, 3);
+    addTranslatedLabel(*window, "Title", {0, size.y / 2 - 44}, {600, 52}, titleKey, 40, kParchment).wrap =
+        true;
     window->setActive(false);
     return window;
 }
@@ -92,14 +109,18 @@ void buildBoardTable(SceneObject& canvas, DungeonBehaviour& dungeon, MoveByFinge
     fit.parts = {&cloth, &rim};
 
     // The reward choice and the shop lie under their cards, which the result grid lays out.
-    dungeon.resultChoice = addRewardWindow(canvas, "ResultChoice", "Localization.reward_choose")->ref();
-    dungeon.resultShop = addRewardWindow(canvas, "ResultShop", "Localization.shop")->ref();
+    dungeon.resultChoice =
+        addRewardWindow(canvas, "ResultChoice", "Localization.reward_choose", kBoardTableSize)->ref();
+    dungeon.resultShop = addRewardWindow(canvas, "ResultShop", "Localization.shop", kShopWindowSize)->ref();
     SceneObject* result = canvas.addChild("ResultGrid");
     result->localPosition = {kBoardCentre.x, kBoardCentre.y - 20, 0};
+    // The fit comes first, so the grid lays the cards out with the spacing of the same frame.
+    ResultGridFit& resultFit = result->addComponent<ResultGridFit>();
     GridLayout& resultGrid = result->addComponent<GridLayout>();
     resultGrid.columns = 4;
     resultGrid.cellSize = kCardSize;
-    resultGrid.spacing = {40, 60};
+    resultGrid.spacing = {kRewardSpacing, 60};
+    resultFit.grid = &resultGrid;
     dungeon.result = &resultGrid;
     // The skip button under an offer: on to the next floor without a reward.
     const Ref<MoveByFinger> controller(&moveByFinger);

@@ -165,6 +165,11 @@ TEST_F(RewardChoiceTest, TheShopSellsSevenCardsAtTheirOwnPrices) {
         EXPECT_EQ(card->goldText->color, expected) << toName(card->cardType);
     }
     EXPECT_EQ(resultBorders(), 7u);
+    // All seven lie between the side panels, whose inner edges stand 595 canvas pixels from the middle.
+    for (Card* card : cards) {
+        const float x = Engine::worldToCanvas({card->object().position().x, 0}).x - Engine::kCanvasWidth / 2;
+        EXPECT_LT(std::abs(x), 595.0f - 75.0f);
+    }
 }
 
 TEST_F(RewardChoiceTest, ARelicChoiceOffersOnlyRelicsNotCarriedEachOnce) {
