@@ -74,6 +74,9 @@ Routine HeroSkill::SkillSequence(bool noNeedMana) {
 
     level.ReportAchievement(&SteamAchivements::achiveUseFirstSkill);
     SaveStore::shared().writeInt(keys::AchiveWithoutSkill, 1);
+    // A free skill fired by a counted play whose own sequence holds play blocked (a weapon's strike)
+    // leaves play to that sequence, which gives it back at its end.
+    insidePlay = noNeedMana && !level.isCanMove();
     level.BlockPlay();
     killCount = 0;
     biteCount = 0;
@@ -91,7 +94,7 @@ Routine HeroSkill::SkillSequence(bool noNeedMana) {
         // The other heroes' skills are counted and paid for, and touch nothing on the board.
         const auto played = std::size_t(hero->heroType);
         if (played < kSkillKeys.size()) SaveStore::shared().writeBool(kSkillKeys[played], true);
-        level.GivePlayBackIfHeroLives();
+        GiveBackPlay(level);
         break;
     }
     }
@@ -123,7 +126,7 @@ Routine HeroSkill::KnightStrike() {
     for (const Ref<Card>& target : skillTargets)
         if (target) target->TakeHit(strike);
     if (killCount >= kMassDamage) level.ReportAchievement(&SteamAchivements::achiveTripleKill);
-    level.GivePlayBackIfHeroLives();
+    GiveBackPlay(level);
 }
 
 Routine HeroSkill::VampireBite() {
@@ -155,9 +158,13 @@ Routine HeroSkill::VampireBite() {
     SaveStore::shared().writeInt(keys::VampireBiteCount, bite / 2);
     if (level.rules) level.rules->ShowVampireBiteCount();
     if (killCount >= kMassDamage) level.ReportAchievement(&SteamAchivements::achiveTripleKill);
-    level.GivePlayBackIfHeroLives();
+    GiveBackPlay(level);
     hero->AddHungry(biteCount);
     hero->AddLife(killCount);
+}
+
+void HeroSkill::GiveBackPlay(LevelServices& level) const {
+    if (!insidePlay) level.GivePlayBackIfHeroLives();
 }
 
 Routine HeroSkill::EndStep() {

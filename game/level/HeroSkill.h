@@ -13,6 +13,7 @@ namespace mk {
 
 class Card;
 class MainHero;
+class LevelServices;
 
 class HeroSkill : public Component {
   public:
@@ -32,8 +33,10 @@ class HeroSkill : public Component {
     // The saved bite strength, never below 0 (a negative saved value is logged and read as 0).
     static int BiteStrength();
 
-    int killCount = 0; // targets the strike is expected to bring to 0
-    int biteCount = 0; // enemies the vampire fed on
+    void GiveBackPlay(LevelServices& level) const; // unless the skill runs inside another play
+    bool insidePlay = false;                       // a free skill fired while another play held play blocked
+    int killCount = 0;                             // targets the strike is expected to bring to 0
+    int biteCount = 0;                             // enemies the vampire fed on
 };
 
 } // namespace mk

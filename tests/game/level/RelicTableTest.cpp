@@ -208,6 +208,25 @@ const RelicCase kRelics[] = {
      [](F& f, const B& b) { EXPECT_EQ(f.hero->curHungry, b.hunger + 3 * f.foodValue); }},
     {"NoHungryIfLessHp", RelicType::relic_noHungryIfLessHp, belowHalfLife, [](F& f) { f.openAQuietCard(); },
      [](F& f, const B& b) { EXPECT_EQ(f.hero->curHungry, b.hunger) << "opening cost no hunger"; }},
+    {"UseSpellGetMana", RelicType::relic_useSpellGetMana,
+     [](RunSetup& run) {
+         run.hand = {{CardType::spell, int(SpellType::mark), 1}};
+     },
+     [](F& f) {
+         f.before = f.numbers();
+         f.tap(*f.handCard(0));
+         f.settle();
+     },
+     [](F& f, const B& b) { EXPECT_EQ(f.hero->curMana, b.mana + 1) << "the mark took effect"; }},
+    {"AutomatSkillAfterShowCard", RelicType::relic_automatSkillAfterShowCard,
+     [](RunSetup& run) {
+         run.stats.push_back({keys::CurArmor, 3});
+     },
+     [](F& f) { f.countedPlay(3); },
+     [](F& f, const B& b) {
+         EXPECT_EQ(f.hero->curLife, b.life + 3) << "the knight's skill heals by the armor";
+         EXPECT_EQ(f.hero->curMana, b.mana) << "free of mana";
+     }},
     {"LessFearAfterEnemy", RelicType::relic_lessFearAfterEnemy, nothingMore, [](F& f) { f.openAnEnemy(); },
      [](F& f, const B& b) { EXPECT_EQ(f.hero->curFear, b.fear - 1); }},
     {"LessFearAfterTrap", RelicType::relic_lessFearAfterTrap, onTrapFloor, [](F& f) { f.openATrap(); },
@@ -238,6 +257,49 @@ const RelicCase kRelics[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryRelic, RelicAtItsMoment, ::testing::ValuesIn(kRelics),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The free skill of relic 20 comes with a counted play that holds play blocked itself (a weapon's
+// strike): play stays blocked until that strike and the enemy turn after it are over.
+TEST_F(FloorPlayFixture, AFreeSkillInsideAStrikeLeavesPlayBlockedUntilTheStrikeEnds) {
+    RunSetup run;
+    run.hero = HeroType::barbarian;
+    run.relics = {int(RelicType::relic_automatSkillAfterShowCard)};
+    run.hand = {{CardType::weapon, 2, 3, "sickle"}};
+    play(run);
+    Card* foe = nullptr;
+    for (Card* enemy : boardCards(CardType::enemy)) {
+        enemy->enemyType = EnemyType::none;
+        enemy->value = 30;
+        enemy->valueAttack = 0;
+        foe = enemy;
+    }
+    ASSERT_NE(foe, nullptr);
+    open(*foe);
+    ASSERT_TRUE(stepUntilFree());
+    seconds(0.5);
+    ASSERT_TRUE(stepUntilFree());
+    save(keys::CountPlayCard, 2); // the strike is the third counted play
+
+    const int markers = int(handCard(0)->allPoints.size());
+    drag(*handCard(0), foe->object());
+    bool freedDuringTheStrike = false;
+    for (int frame = 0; frame < 120 && int(handCard(0)->allPoints.size()) == markers; ++frame) {
+        freedDuringTheStrike = freedDuringTheStrike || services->isCanMove();
+        frames(1);
+    }
+    EXPECT_EQ(int(handCard(0)->allPoints.size()), markers - 1) << "the strike settled";
+    EXPECT_FALSE(freedDuringTheStrike);
+    EXPECT_TRUE(store().readBool(keys::SkillBarbarian, false)) << "the free skill ran";
+}
+
+// Every relic has its row.
+TEST(RelicTable, HoldsARowForEveryRelic) {
+    std::vector<bool> seen(kRelicTypeCount, false);
+    for (const RelicCase& c : kRelics)
+        seen[std::size_t(c.relic)] = true;
+    for (int relic = 0; relic < kRelicTypeCount; ++relic)
+        EXPECT_TRUE(seen[std::size_t(relic)]) << toName(RelicType(relic));
+}
 
 } // namespace
 } // namespace mk::test
