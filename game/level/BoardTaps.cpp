@@ -10,6 +10,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <vector>
 
 namespace mk {
@@ -82,8 +83,8 @@ Routine BoardTaps::BiteEnemy(Ref<Card> enemy) {
             hero->AddHungry(fed + 1);
             enemy->bloodyValue = fed + 1;
             if (enemy->value <= 0) {
-                SaveStore& store = SaveStore::shared();
-                store.writeInt(keys::VampireBiteCount, store.readInt(keys::VampireBiteCount, 0) + 1);
+                SaveStore::shared().writeInt(keys::VampireBiteCount,
+                                             readSavedInt(keys::VampireBiteCount) + 1);
             }
             play->ShowVampireBiteCount();
         }

@@ -12,6 +12,7 @@
 #include "game/level/MoveByFinger.h"
 #include "game/level/RelicSlots.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 
 namespace mk {
@@ -84,7 +85,7 @@ void CardTaking::TakeCard(Ref<Card> card) {
 
 void CardTaking::Buy(Card& card) {
     // Gold is asked about before the hand: with neither, the message is the gold's.
-    if (SaveStore::shared().readInt(keys::Gold, 0) < card.goldPurchase) {
+    if (readSavedInt(keys::Gold) < card.goldPurchase) {
         Refuse("Localization.info_noGold");
         return;
     }

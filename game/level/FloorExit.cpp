@@ -10,6 +10,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include "game/support/SteamAchivements.h"
 #include <unordered_set>
 
@@ -26,7 +27,7 @@ constexpr float kVeilDissolved = 0.85f;
 
 int raise(std::string_view key) {
     SaveStore& store = SaveStore::shared();
-    const int value = store.readInt(key, 0) + 1;
+    const int value = readSavedInt(key) + 1;
     store.writeInt(key, value);
     return value;
 }

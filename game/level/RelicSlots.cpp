@@ -3,24 +3,16 @@
 #include "engine/store/SaveStore.h"
 #include "game/level/RelicType.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 #include <charconv>
 
 namespace mk {
 namespace {
 
-// More slots than any run can fill (a run takes each relic at most once); a count above it is a
-// broken save, not a run.
-constexpr int kMostRelicSlots = 100;
-
+// The slots filled, clamped to what a run can fill (a run takes each relic at most once).
 int slotCount() {
-    const int count = SaveStore::shared().readInt(keys::RelicCount, 0);
-    if (count < 0 || count > kMostRelicSlots) {
-        logWarning("save: \"RelicCount\" holds " + std::to_string(count) + "; only slots 0 to " +
-                   std::to_string(kMostRelicSlots - 1) + " are read");
-        return std::clamp(count, 0, kMostRelicSlots);
-    }
-    return count;
+    return readSavedInt(keys::RelicCount);
 }
 
 } // namespace
@@ -52,7 +44,7 @@ std::vector<int> carriedRelics() {
 
 void storeRelic(int relicNumber) {
     SaveStore& store = SaveStore::shared();
-    const int slot = std::max(store.readInt(keys::RelicCount, 0), 0);
+    const int slot = slotCount();
     store.writeString(keys::relicSlot(slot), std::to_string(relicNumber));
     store.writeInt(keys::RelicCount, slot + 1);
 }

@@ -10,6 +10,7 @@
 #include "game/level/MainHero.h"
 #include "game/level/RelicSlots.h"
 #include "game/support/SaveKeys.h"
+#include "game/support/SavedInt.h"
 #include <algorithm>
 
 namespace mk {
@@ -59,7 +60,7 @@ RewardOffer RewardChoice::OfferFor(ResultType entry, const MainHero& h) {
 }
 
 ResultType RewardChoice::EntryForFloorLeft() const {
-    const int floorLeft = SaveStore::shared().readInt(keys::Level, 0) - 1;
+    const int floorLeft = readSavedInt(keys::Level) - 1;
     const std::vector<ResultType>& table = dungeon->resultTypeFloor;
     if (floorLeft >= 0 && std::size_t(floorLeft) < table.size()) return table[std::size_t(floorLeft)];
     logWarning("reward table: no entry for floor " + std::to_string(floorLeft) + "; the floor offers cards");
