@@ -10,7 +10,9 @@
 #include "game/level/content/LevelContentRules.h"
 #include "game/support/SaveKeys.h"
 #include <climits>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace mk {
 namespace {
@@ -95,6 +97,25 @@ TEST_F(SavedIntTest, RangesMatchTheGamesTables) {
     EXPECT_EQ(highest(keys::Level), kFloorCount); // the floor line names the boss from floor number 30 on
     for (std::string_view upgrade : kUpgradeKeys)
         EXPECT_EQ(highest(upgrade), 3) << upgrade;
+}
+
+// Every integer the game reads from the save goes through the clamped read: a plain store read anywhere
+// else in the game's code would bring back the unbounded counts.
+TEST(SavedIntReads, TheGameReadsNoIntegerPastTheClamp) {
+    const std::filesystem::path gameCode = std::filesystem::path(MURKHOLD_CONTENT_DIR).parent_path() / "game";
+    std::vector<std::string> plainReads;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(gameCode)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        if (entry.path().filename() == "SavedInt.cpp") continue;
+        const std::string text = test::readBytes(entry.path());
+        for (std::size_t at = text.find("readInt("); at != std::string::npos;
+             at = text.find("readInt(", at + 1))
+            plainReads.push_back(std::filesystem::relative(entry.path(), gameCode).string() + " at byte " +
+                                 std::to_string(at));
+    }
+    EXPECT_TRUE(plainReads.empty()) << "read saved integers with readSavedInt: "
+                                    << ::testing::PrintToString(plainReads);
 }
 
 } // namespace
