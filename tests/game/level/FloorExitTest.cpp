@@ -1,20 +1,16 @@
 // The end of a floor in the real level scene: walking through the open exit, the floor change under
 // the veil, and the level scene loaded again for the next floor with the hand as it was stored.
-#include "FloorPlayFixture.h"
+#include "LevelFixture.h"
 
 namespace mk::test {
 namespace {
 
-class FloorExitTest : public FloorPlayFixture {
+class FloorExitTest : public LevelFixture {
   protected:
     // The face-down enemy `which` made plain and turned up the way an opening does.
     Card* faceUpEnemy(int life, int attack, std::size_t which = 0) {
-        const auto enemies = boardCards(CardType::enemy);
-        if (which >= enemies.size()) return nullptr;
-        Card* enemy = enemies[which];
-        enemy->enemyType = EnemyType::none;
-        enemy->value = life;
-        enemy->valueAttack = attack;
+        Card* enemy = plainEnemy(life, attack, which);
+        if (!enemy) return nullptr;
         controller->OpenCard(enemy, true);
         if (!stepUntilFree()) return nullptr;
         return enemy;

@@ -232,6 +232,10 @@ void LevelFixture::writeRun(const RunSetup& run) {
 
 void LevelFixture::loadLevel() {
     engine.loadSceneNow(scenes::kLevel);
+    findLevelAgain();
+}
+
+void LevelFixture::findLevelAgain() {
     SceneObject* level = engine.find("Level");
     ASSERT_NE(level, nullptr);
     controller = level->getComponent<MoveByFinger>();
@@ -265,6 +269,53 @@ void LevelFixture::dragTo(Vec2 from, Vec2 to) {
     host.step(engine);
 }
 
+// ---- a floor's end ----
+
+bool LevelFixture::unlockExit() {
+    Card* key = firstOnBoard(CardType::key);
+    Card* exit = firstOnBoard(CardType::exit);
+    if (!key || !exit) return false;
+    if (!key->isShow) open(*key);
+    if (!exit->isShow) open(*exit);
+    if (!key->isShow || !exit->isShow) return false;
+    drag(*key, exit->object());
+    return stepUntilFree() && exit->isOpen;
+}
+
+bool LevelFixture::stepUntilOffer(int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        host.step(engine);
+        if (dungeon->btnSkip && dungeon->btnSkip->activeSelf() && services->isCanMove()) return true;
+    }
+    return false;
+}
+
+bool LevelFixture::stepUntilReloaded(double maxSeconds) {
+    SceneObject* old = engine.find("Level");
+    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
+        host.step(engine);
+        SceneObject* level = engine.find("Level");
+        if (level && level != old) {
+            findLevelAgain();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Card*> LevelFixture::offered() const {
+    std::vector<Card*> cards;
+    for (const Ref<Card>& card : dungeon->allResultCards)
+        if (card) cards.push_back(card.get());
+    return cards;
+}
+
+Card* LevelFixture::offeredOfKind(CardType type) const {
+    for (Card* card : offered())
+        if (card->cardType == type) return card;
+    return nullptr;
+}
+
 // ---- cards ----
 
 std::vector<Card*> LevelFixture::boardCards(CardType type) const {
@@ -281,6 +332,23 @@ Card* LevelFixture::firstOnBoard(CardType type) const {
 
 Card* LevelFixture::handCard(std::size_t slot) const {
     return slot < dungeon->allHandCards.size() ? dungeon->allHandCards[slot].get() : nullptr;
+}
+
+Card* LevelFixture::faceDownOf(std::initializer_list<CardType> kinds) const {
+    for (const Ref<Card>& c : dungeon->allDeckCards)
+        if (c && !c->isShow && std::find(kinds.begin(), kinds.end(), c->cardType) != kinds.end())
+            return c.get();
+    return nullptr;
+}
+
+Card* LevelFixture::plainEnemy(int life, int attack, std::size_t which) const {
+    const auto enemies = boardCards(CardType::enemy);
+    if (which >= enemies.size()) return nullptr;
+    Card* enemy = enemies[which];
+    enemy->enemyType = EnemyType::none;
+    enemy->value = life;
+    enemy->valueAttack = attack;
+    return enemy;
 }
 
 void LevelFixture::open(Card& card) {
@@ -393,7 +461,7 @@ void LevelFixture::buildCanvas() {
     }
 
     SceneObject* ui = canvas->addChild("UI");
-    information = &ui->addChild("Information")->addComponent<Text>();
+    informationLine = &ui->addChild("Information")->addComponent<Text>();
     biteCount = &ui->addChild("BiteCount")->addComponent<Text>();
     btnClose = ui->addChild("Close");
     btnClose->setActive(false);
@@ -416,7 +484,7 @@ void LevelFixture::buildCanvas() {
 void LevelFixture::wireLevel() {
     services->hero = hero;
     services->dungeon = dungeon;
-    services->information = information;
+    services->information = informationLine;
     services->attentionColor = {1, 0, 0, 1};
     services->informColor = {1, 1, 1, 1};
     if (hero) hero->services = services;

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
+#include "game/level/FloorExit.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -163,6 +165,8 @@ class LevelFixture : public ::testing::Test {
     void loadLevel();
     // Writes the run, loads the level and steps until its deal gives play back.
     void play(const RunSetup& run = {});
+    // Finds the level's components again: after a scene load they are new.
+    void findLevelAgain();
 
     // ---- the player's pointer (window pixels of the headless host equal canvas pixels) ----
     static Vec2 onScreen(const SceneObject& object) { return test::onScreen(object); }
@@ -177,6 +181,10 @@ class LevelFixture : public ::testing::Test {
     std::vector<Card*> boardCards(CardType type) const; // listed on the board and not going
     Card* firstOnBoard(CardType type) const;
     Card* handCard(std::size_t slot) const;
+    // The first face-down board card of one of `kinds`.
+    Card* faceDownOf(std::initializer_list<CardType> kinds) const;
+    // The board's enemy `which` made plain: no ability, `life` and `attack`; null when there is none.
+    Card* plainEnemy(int life, int attack, std::size_t which = 0) const;
     // Turns a board card face-up the way the player does: a tap on it, then the opening's time.
     void open(Card& card);
     SceneObject* discardPlace() const { return engine.find("DestroyPlace"); }
@@ -187,6 +195,23 @@ class LevelFixture : public ::testing::Test {
     std::vector<CardType> placedTypes() const; // the board list's kinds, in the order they were placed
 
     std::string localized(const std::string& key) const { return test::localized(key); }
+    // What the information line shows.
+    std::string information() const { return services->information ? services->information->text : ""; }
+
+    // ---- a floor's end, as a player takes it ----
+    // Opens the key and the exit where they are face-down, drops the key on the exit and waits for
+    // the door; false when the board has no key or exit.
+    bool unlockExit();
+    Card* exitCard() const { return firstOnBoard(CardType::exit); }
+    // Steps until the offer is laid out and play is free again; false when it never comes.
+    bool stepUntilOffer(int maxFrames = 600);
+    // Steps until the level object is a new one; false when no load came within `maxSeconds`.
+    bool stepUntilReloaded(double maxSeconds = 4);
+    // Follows the next floor's scene until its deal gives play back.
+    bool reachNextFloor() { return stepUntilReloaded() && stepUntilFree(900); }
+    void tapSkip() { tapAt(onScreen(*dungeon->btnSkip)); }
+    std::vector<Card*> offered() const; // the reward or shop cards laid out
+    Card* offeredOfKind(CardType type) const;
 
     // ---- the hand-made level ----
     // The hero panel as the level's hero is built, with the small hero tables; `prepare` plays the
@@ -244,7 +269,7 @@ class LevelFixture : public ::testing::Test {
     SceneObject* board = nullptr; // the board a test lays its own cards out on
     SceneObject* handObject = nullptr;
     std::vector<SceneObject*> slots;
-    Text* information = nullptr;
+    Text* informationLine = nullptr;
     Text* biteCount = nullptr;
     SceneObject* btnClose = nullptr;
     SceneObject* windowResult = nullptr;

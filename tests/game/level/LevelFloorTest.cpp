@@ -1,48 +1,28 @@
 // From floor to floor as a player goes: taps on face-up board cards (bites, traps, the key and the exit),
 // the exit into the reward choice or shop, cards taken and bought, the boss floor's second wave and
 // the ends of a run, all driven by pointer input injected into the headless host over the real level.
-#include "FloorPlayFixture.h"
+#include "LevelFixture.h"
 #include "game/level/Relic.h"
 
 namespace mk::test {
 namespace {
 
-using LevelFloorTest = FloorPlayFixture;
+using LevelFloorTest = LevelFixture;
 
 // A face-down enemy made plain and opened by a tap.
-Card* openedEnemy(FloorPlayFixture& f, int life, int attack, std::size_t which = 0) {
-    const auto enemies = f.boardCards(CardType::enemy);
-    if (which >= enemies.size()) return nullptr;
-    Card* enemy = enemies[which];
-    enemy->enemyType = EnemyType::none;
-    enemy->value = life;
-    enemy->valueAttack = attack;
-    f.open(*enemy);
+Card* openedEnemy(LevelFixture& f, int life, int attack, std::size_t which = 0) {
+    Card* enemy = f.plainEnemy(life, attack, which);
+    if (enemy) f.open(*enemy);
     return enemy;
 }
 
 // A face-down board card that can be taken into the hand.
-Card* takeableCard(FloorPlayFixture& f) {
-    for (const Ref<Card>& c : f.dungeon->allDeckCards) {
-        if (!c || c->isShow) continue;
-        switch (c->cardType) {
-        case CardType::food:
-        case CardType::gold:
-        case CardType::life:
-        case CardType::mana:
-        case CardType::maxLife:
-        case CardType::weapon:
-        case CardType::armor:
-        case CardType::spell:
-            return c.get();
-        default:
-            break;
-        }
-    }
-    return nullptr;
+Card* takeableCard(LevelFixture& f) {
+    using T = CardType;
+    return f.faceDownOf({T::food, T::gold, T::life, T::mana, T::maxLife, T::weapon, T::armor, T::spell});
 }
 
-bool onBoard(const FloorPlayFixture& f, const Card& card) {
+bool onBoard(const LevelFixture& f, const Card& card) {
     const auto& board = f.dungeon->allDeckCards;
     return std::any_of(board.begin(), board.end(), [&](const Ref<Card>& c) { return c.get() == &card; });
 }
@@ -403,7 +383,7 @@ struct SecondWaveCase {
     int movesFallBy;
 };
 
-class SecondWave : public FloorPlayFixture, public ::testing::WithParamInterface<SecondWaveCase> {};
+class SecondWave : public LevelFixture, public ::testing::WithParamInterface<SecondWaveCase> {};
 
 TEST_P(SecondWave, RefillsTheBoardAroundTheLoneBoss) {
     const SecondWaveCase& c = GetParam();

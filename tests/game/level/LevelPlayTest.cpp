@@ -56,42 +56,16 @@ INSTANTIATE_TEST_SUITE_P(LevelPlay, TappedValue,
 
 // ---- opening a face-down card ----
 
-// A face-down enemy made plain, with the numbers the test counts on.
-Card* plainEnemy(LevelFixture& f, int life, int attack, std::size_t which = 0) {
-    const auto enemies = f.boardCards(CardType::enemy);
-    if (which >= enemies.size()) return nullptr;
-    Card* enemy = enemies[which];
-    enemy->enemyType = EnemyType::none;
-    enemy->value = life;
-    enemy->valueAttack = attack;
-    return enemy;
-}
-
 // A face-down board card that neither fights nor hurts when it turns up.
 Card* quietCard(LevelFixture& f) {
-    for (const Ref<Card>& c : f.dungeon->allDeckCards) {
-        if (!c || c->isShow) continue;
-        switch (c->cardType) {
-        case CardType::empty:
-        case CardType::food:
-        case CardType::gold:
-        case CardType::life:
-        case CardType::mana:
-        case CardType::maxLife:
-        case CardType::weapon:
-        case CardType::armor:
-        case CardType::spell:
-            return c.get();
-        default:
-            break;
-        }
-    }
-    return nullptr;
+    using T = CardType;
+    return f.faceDownOf(
+        {T::empty, T::food, T::gold, T::life, T::mana, T::maxLife, T::weapon, T::armor, T::spell});
 }
 
 TEST_F(LevelPlayTest, OpeningACardCostsHungerAndTheFaceUpEnemiesStrike) {
     play();
-    Card* enemy = plainEnemy(*this, 5, 2);
+    Card* enemy = plainEnemy(5, 2);
     ASSERT_NE(enemy, nullptr);
     tap(*enemy);
     EXPECT_EQ(hero->curHungry, 9) << "one hunger step, at exactly half life too";
@@ -133,8 +107,8 @@ TEST_F(LevelPlayTest, AWeaponDraggedOntoAnEnemyKillsItRewardsAndSpendsAMarker) {
     ASSERT_NE(weapon, nullptr);
     ASSERT_EQ(weapon->allPoints.size(), 2u);
     const Vec3 handPlace = weapon->object().position();
-    const Ref<Card> target = plainEnemy(*this, weapon->value, 1, 0);
-    const Ref<Card> other = plainEnemy(*this, 9, 1, 1);
+    const Ref<Card> target = plainEnemy(weapon->value, 1, 0);
+    const Ref<Card> other = plainEnemy(9, 1, 1);
     ASSERT_TRUE(target && other);
     open(*target);
     open(*other);
@@ -172,7 +146,7 @@ TEST_F(LevelPlayTest, ACharmedEnemyAndItsTargetStrikeEachOtherWithoutAnEnemyTurn
     ASSERT_NE(charmed, nullptr);
     ASSERT_EQ(charmed->value, 3);
     ASSERT_EQ(charmed->valueAttack, 2);
-    const Ref<Card> target = plainEnemy(*this, 5, 1);
+    const Ref<Card> target = plainEnemy(5, 1);
     ASSERT_TRUE(target);
     open(*target);
     const int life = hero->curLife;
@@ -199,7 +173,7 @@ TEST_F(LevelPlayTest, AnEnemyDroppedOnADamageTrapDestroysBoth) {
     run.floor = 2;
     run.seed = 1; // a floor with an enemy and a damage trap
     play(run);
-    const Ref<Card> enemy = plainEnemy(*this, 4, 1);
+    const Ref<Card> enemy = plainEnemy(4, 1);
     const Ref<Card> trap = firstOnBoard(CardType::trapDamage);
     ASSERT_TRUE(enemy && trap) << "the seed deals an enemy and a damage trap";
     open(*enemy);
@@ -300,7 +274,7 @@ TEST_F(LevelPlayTest, TheFifthPlayFiresTheFiveCardRelics) {
     run.relics = {11, 12, 13, 14, 15, 16, 17};
     run.hand = {{CardType::food, 3, 0}};
     play(run);
-    Card* enemy = plainEnemy(*this, 5, 0);
+    Card* enemy = plainEnemy(5, 0);
     ASSERT_NE(enemy, nullptr);
     open(*enemy);
     save(keys::CountPlayCard, 4);
@@ -410,7 +384,7 @@ TEST_F(LevelPlayTest, ACounterstrikeCanKillTheHeroBeforeTheWeaponLands) {
     run.hand = {{CardType::weapon, 2, 2, "woodClub"}};
     play(run);
     Card* weapon = handCard(0);
-    const Ref<Card> enemy = plainEnemy(*this, 1, 0);
+    const Ref<Card> enemy = plainEnemy(1, 0);
     ASSERT_TRUE(weapon && enemy);
     open(*enemy);
     enemy->enemyType = EnemyType::counterstrike;

@@ -18,14 +18,10 @@ class LevelSkill : public LevelFixture {
     // A board enemy with the numbers given that strikes for nothing, turned face-up by a tap.
     Ref<Card> shownEnemy(std::size_t which, int life, EnemyStatus status = EnemyStatus::alive,
                          CanEatEnemy edible = CanEatEnemy::yes) {
-        const auto enemies = boardCards(CardType::enemy);
-        if (which >= enemies.size()) return {};
-        Card* enemy = enemies[which];
-        enemy->enemyType = EnemyType::none;
+        Card* enemy = plainEnemy(life, 0, which);
+        if (!enemy) return {};
         enemy->enemyStatus = status;
         enemy->canEatEnemy = edible;
-        enemy->value = life;
-        enemy->valueAttack = 0;
         open(*enemy);
         return Ref<Card>(enemy);
     }

@@ -13,12 +13,8 @@ class LevelSpells : public LevelFixture {
   public:
     // A board enemy that only fights with the numbers given, turned face-up by a tap.
     Ref<Card> shownEnemy(int life, int attack, std::size_t which = 0) {
-        const auto enemies = boardCards(CardType::enemy);
-        if (which >= enemies.size()) return {};
-        Card* enemy = enemies[which];
-        enemy->enemyType = EnemyType::none;
-        enemy->value = life;
-        enemy->valueAttack = attack;
+        Card* enemy = plainEnemy(life, attack, which);
+        if (!enemy) return {};
         open(*enemy);
         return Ref<Card>(enemy);
     }

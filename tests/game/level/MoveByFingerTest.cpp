@@ -104,8 +104,8 @@ TEST_F(MoveByFingerTest, OnlyAWarningPlaysTheRefusalSoundAndItDoesEveryTime) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.text);
         controller->ShowInformation(s.attention, s.text);
-        EXPECT_EQ(information->text, s.text);
-        EXPECT_EQ(information->color, s.attention ? services->attentionColor : services->informColor);
+        EXPECT_EQ(informationLine->text, s.text);
+        EXPECT_EQ(informationLine->color, s.attention ? services->attentionColor : services->informColor);
         EXPECT_EQ(timesPlayed("not"), s.refusals);
         EXPECT_EQ(int(host.sounds().size()), s.refusals) << "nothing else plays";
     }

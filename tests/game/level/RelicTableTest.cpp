@@ -1,7 +1,7 @@
 // Every relic at the moment it acts, one row each: carried alone into the real level, its moment brought
 // about through the pointer (a floor's start, a kill, a discard, the n-th counted play, an opening, a
 // spell, the skill), and the hero or the board read back.
-#include "FloorPlayFixture.h"
+#include "LevelFixture.h"
 #include <functional>
 
 namespace mk::test {
@@ -21,7 +21,7 @@ struct RelicCase {
     std::function<void(RelicAtItsMoment&, const HeroNumbers& before)> expect;
 };
 
-class RelicAtItsMoment : public FloorPlayFixture, public ::testing::WithParamInterface<RelicCase> {
+class RelicAtItsMoment : public LevelFixture, public ::testing::WithParamInterface<RelicCase> {
   public:
     // The run every row starts from: floor 6 (three enemies), life 10 of 20, hunger 10 of 14, fear 3.
     static RunSetup commonRun(RelicType relic) {
@@ -40,23 +40,10 @@ class RelicAtItsMoment : public FloorPlayFixture, public ::testing::WithParamInt
     }
 
     // ---- the moments ----
-    Card* enemy(int life, int attack, std::size_t which = 0) {
-        const auto enemies = boardCards(CardType::enemy);
-        if (which >= enemies.size()) return nullptr;
-        Card* card = enemies[which];
-        card->enemyType = EnemyType::none;
-        card->value = life;
-        card->valueAttack = attack;
-        return card;
-    }
+    Card* enemy(int life, int attack, std::size_t which = 0) { return plainEnemy(life, attack, which); }
     Card* quietCard() {
-        for (const Ref<Card>& c : dungeon->allDeckCards)
-            if (c && !c->isShow &&
-                (c->cardType == CardType::gold || c->cardType == CardType::mana ||
-                 c->cardType == CardType::weapon || c->cardType == CardType::armor ||
-                 c->cardType == CardType::spell || c->cardType == CardType::maxLife))
-                return c.get();
-        return nullptr;
+        using T = CardType;
+        return faceDownOf({T::gold, T::mana, T::weapon, T::armor, T::spell, T::maxLife});
     }
     void settle() {
         seconds(0.8);
@@ -258,9 +245,11 @@ const RelicCase kRelics[] = {
 INSTANTIATE_TEST_SUITE_P(EveryRelic, RelicAtItsMoment, ::testing::ValuesIn(kRelics),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using RelicTableTest = LevelFixture;
+
 // The free skill of relic 20 comes with a counted play that holds play blocked itself (a weapon's
 // strike): play stays blocked until that strike and the enemy turn after it are over.
-TEST_F(FloorPlayFixture, AFreeSkillInsideAStrikeLeavesPlayBlockedUntilTheStrikeEnds) {
+TEST_F(RelicTableTest, AFreeSkillInsideAStrikeLeavesPlayBlockedUntilTheStrikeEnds) {
     RunSetup run;
     run.hero = HeroType::barbarian;
     run.relics = {int(RelicType::relic_automatSkillAfterShowCard)};

@@ -5,7 +5,7 @@
 // shop, and goes on until the result window shows. It checks the run as it goes: every floor is left
 // through the exit and its offer, and at every floor change the save file, decoded from the disk,
 // holds the run the next floor then shows.
-#include "FloorPlayFixture.h"
+#include "LevelFixture.h"
 #include "engine/store/SaveData.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/Scramble.h"
@@ -28,7 +28,7 @@ struct BotRun {
 
 class RunBot {
   public:
-    RunBot(FloorPlayFixture& fixture, std::uint32_t seed) : f(fixture), rng(seed) {}
+    RunBot(LevelFixture& fixture, std::uint32_t seed) : f(fixture), rng(seed) {}
 
     BotRun play(std::uint64_t maxFrames) {
         BotRun run;
@@ -427,7 +427,7 @@ class RunBot {
         return false;
     }
 
-    FloorPlayFixture& f;
+    LevelFixture& f;
     std::mt19937 rng;
     SceneObject* level = nullptr;
     int floor = 0;

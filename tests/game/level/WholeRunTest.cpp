@@ -13,7 +13,7 @@ struct WholeRunCase {
     std::uint32_t seed;
 };
 
-class RunStarter : public FloorPlayFixture {
+class RunStarter : public LevelFixture {
   protected:
     // A new run as the run start writes it, with the upgrades bought before it.
     void startNewRun(HeroType heroType, int upgrades, std::uint32_t seed) {
