@@ -6,7 +6,6 @@
 #include "engine/store/SaveStore.h"
 #include "engine/text/LocalizationTable.h"
 #include "game/level/Card.h"
-#include "game/level/CardAnimator.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
@@ -339,25 +338,6 @@ void Spells::ReturnToOwnPlace(const Card& spell) {
     play->startCardRotation = level->handCards[slot]->rotation();
 }
 
-void Spells::TakeIntoHand(Card& enemy) {
-    DungeonBehaviour* level = services->dungeon.get();
-    if (!level || !play) return;
-    play->curHandMax = int(level->allHandCards.size());
-    const auto slot = std::size_t(play->curHandMax);
-    if (slot < level->handCards.size() && level->handCards[slot]) {
-        const Ref<SceneObject>& place = level->handCards[slot];
-        play->startRoutine(play->Move(enemy.object().ref(), place->position(), place->rotation()));
-    }
-    enemy.inHand = true;
-    if (enemy.animator) enemy.animator->setEnabled(false);
-    services->PlaySound(&LevelClips::addToHandSnd);
-    play->curHandMax += 1;
-    level->allHandCards.push_back(Ref<Card>(&enemy));
-    erase(level->allDeckCards, &enemy);
-    if (level->hand) enemy.object().setParent(level->hand.get(), true);
-    play->SaveHandCards();
-}
-
 Routine Spells::CharmSequence() {
     if (!play || !services || !services->dungeon) co_return;
     const Ref<Card> spell = play->tempCard;
@@ -389,7 +369,8 @@ Routine Spells::CharmSequence() {
     }
     erase(level.allDeckCards, enemy.get());
     erase(level.allEnemies, enemy.get());
-    TakeIntoHand(*enemy);
+    // Taken as any board card is: into the next free hand place, then the boss floor's check.
+    play->CollectCard(enemy);
     AfterSpell(spell.get());
 
     co_await Settle(SpellType::charm);

@@ -48,8 +48,6 @@ class Spells : public Component {
     Routine Strike(Ref<Card> spell, Ref<Card> target, bool withHitEffect, bool berserkSound);
     // The last step: the kind recorded and the dragged card settled.
     Routine Settle(SpellType kind);
-    // The charmed enemy joins the hand at its next free place, as a card taken from the board.
-    void TakeIntoHand(Card& enemy);
     // Sends the dragged card back where it was picked up, casting nothing.
     void ReturnDragged();
     // The dragged card returns to the hand place it holds now (the hand may have closed up under it).

@@ -427,6 +427,41 @@ INSTANTIATE_TEST_SUITE_P(LevelFloor, SecondWave,
                                            SecondWaveCase{"Ghost", EnemyType::bossGhost, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelFloorTest, CharmingTheLastEnemyBesideTheBossBringsTheSecondWave) {
+    // A mage's charm keeps a point, so no used-up card follows the cast: the enemy taken into the
+    // hand is what leaves the boss alone.
+    RunSetup run;
+    run.floor = 29;
+    run.hero = HeroType::mage;
+    run.hand = {{CardType::spell, int(SpellType::charm), 2}};
+    run.stats.push_back({keys::CurLife, 20});
+    play(run);
+    Card* boss = firstOnBoard(CardType::boss);
+    ASSERT_NE(boss, nullptr);
+    boss->enemyType = EnemyType::bossOgre;
+    boss->valueAttack = 0;
+    Card* enemy = openedEnemy(*this, 4, 0);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(stepUntilFree());
+    for (const Ref<Card>& card : std::vector<Ref<Card>>(dungeon->allDeckCards)) {
+        if (card.get() == boss || card.get() == enemy) continue;
+        dungeon->RemoveCard(card);
+        std::erase(dungeon->allEnemies, card);
+        engine.destroy(&card->object());
+    }
+    frames(2);
+    Card* charm = dungeon->allHandCards.front().get();
+    ASSERT_EQ(charm->allPoints.size(), 2u);
+
+    drag(*charm, enemy->object());
+    seconds(0.6);
+    ASSERT_TRUE(enemy->inHand);
+    ASSERT_TRUE(stepUntilFree(600));
+    EXPECT_EQ(dungeon->allDeckCards.size(), 15u) << "the new cards and the boss make floor 29's count";
+    EXPECT_TRUE(onBoard(*this, *boss));
+    EXPECT_EQ(dungeon->allHandCards.size(), 2u) << "the charm and the enemy it won";
+}
+
 TEST_F(LevelFloorTest, TheBossStruckDownWinsTheRun) {
     RunSetup run;
     run.floor = 29;
