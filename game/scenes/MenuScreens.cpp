@@ -100,6 +100,34 @@ Text& addPriceButton(MenuButton& b, Vec2 size) {
     return price;
 }
 
+// The crystal button of a carousel screen, as wide as its caption and price need; returns the price.
+Text& addBuyButton(SceneObject& screen, const std::string& name, const std::string& key,
+                   std::function<void()> action, Ref<SceneObject>& button) {
+    const Vec2 size{560, kMainButton.y};
+    MenuButton b = addMenuButton(screen, name, {0, kBottomRowY}, size, key, kCrystal, std::move(action));
+    button = b.root->ref();
+    return addPriceButton(b, size);
+}
+
+// A carousel screen's vault and title, and the row its cards stand in; returns the row.
+SceneObject& addCarouselRow(SceneObject& screen, const std::string& titleKey, const std::string& rowName) {
+    addVault(screen);
+    addTitle(screen, titleKey);
+    SceneObject* row = screen.addChild(rowName);
+    row->localPosition = {0, kCarouselY, 0};
+    return *row;
+}
+
+// Under a carousel: its arrows, the panel that describes the card in the middle and the way back.
+Text& addCarouselControls(SceneObject& screen, std::function<void()> prev, std::function<void()> next,
+                          const std::string& backName, std::function<void()> back) {
+    addArrows(screen, std::move(prev), std::move(next));
+    Text& description = addPanel(screen);
+    addMenuButton(screen, backName, {kBackX, kBottomRowY}, kBackButton, "Localization.menu_back", kBronze,
+                  std::move(back));
+    return description;
+}
+
 } // namespace
 
 // ---- the menu itself ----
@@ -141,11 +169,7 @@ SceneObject* buildMainScreen(SceneObject& canvas, MainMenu& menu) {
 
 SceneObject* buildHeroScreen(SceneObject& canvas, MainMenu& menu, const HeroTables& heroes) {
     SceneObject* screen = canvas.addChild("WindowHero");
-    addVault(*screen);
-    addTitle(*screen, "Localization.menu_chooseHero");
-
-    SceneObject* row = screen->addChild("HeroCarousel");
-    row->localPosition = {0, kCarouselY, 0};
+    SceneObject* row = &addCarouselRow(*screen, "Localization.menu_chooseHero", "HeroCarousel");
     addSlots(*row, menu.portraitPrev2, menu.portraitPrev, menu.portraitCur, menu.portraitNext,
              menu.portraitNext2);
     for (std::size_t i = 0; i < heroes.allHeroPortraits.size(); ++i) {
@@ -159,21 +183,15 @@ SceneObject* buildHeroScreen(SceneObject& canvas, MainMenu& menu, const HeroTabl
     }
     menu.allHeroesNames = heroes.names;
     menu.allHeroesDisc = heroes.heroDescription;
-    addArrows(*screen, call(menu, &MainMenu::PrevHero), call(menu, &MainMenu::NextHero));
-    menu.discriptionNumber = &addPanel(*screen);
-
-    addMenuButton(*screen, "Back", {kBackX, kBottomRowY}, kBackButton, "Localization.menu_back", kBronze,
-                  call(menu, &MainMenu::BackFromHero));
+    menu.discriptionNumber =
+        &addCarouselControls(*screen, call(menu, &MainMenu::PrevHero), call(menu, &MainMenu::NextHero),
+                             "Back", call(menu, &MainMenu::BackFromHero));
     menu.btnPlay = addMenuButton(*screen, "Play", {0, kBottomRowY}, kMainButton, "Localization.menu_play",
                                  kGold, call(menu, &MainMenu::NextWindow))
                        .root->ref();
-    const Vec2 unlockSize{560, kMainButton.y};
-    MenuButton unlock =
-        addMenuButton(*screen, "Unlock", {0, kBottomRowY}, unlockSize, "Localization.menu_unlock", kCrystal,
-                      call(menu, &MainMenu::UnlockHero));
-    Text& price = addPriceButton(unlock, unlockSize);
+    Text& price = addBuyButton(*screen, "Unlock", "Localization.menu_unlock",
+                               call(menu, &MainMenu::UnlockHero), menu.btnUnlcokHero);
     price.text = std::to_string(menu.cellUnlockHero);
-    menu.btnUnlcokHero = unlock.root->ref();
     menu.unlockHeroTxt = &price;
     menu.btnNoPlay = addMark(*screen, "NoPlay", "Localization.menu_locked", kDimText, "Ui/padlock")->ref();
     return screen;
@@ -183,12 +201,8 @@ SceneObject* buildHeroScreen(SceneObject& canvas, MainMenu& menu, const HeroTabl
 
 SceneObject* buildUpgradeScreen(SceneObject& canvas, MainMenu& menu, const UpgradeTables& upgrades) {
     SceneObject* screen = canvas.addChild("WindowUpdates");
-    addVault(*screen);
-    addTitle(*screen, "Localization.menu_upgrades");
-
     // The same row as the hero carousel's, so the slots there place these cards too.
-    SceneObject* row = screen->addChild("UpgradeCarousel");
-    row->localPosition = {0, kCarouselY, 0};
+    SceneObject* row = &addCarouselRow(*screen, "Localization.menu_upgrades", "UpgradeCarousel");
     const std::array<Color, 8> colours{kindColour(CardType::food),
                                        kGold,
                                        kindColour(CardType::armor),
@@ -210,16 +224,11 @@ SceneObject* buildUpgradeScreen(SceneObject& canvas, MainMenu& menu, const Upgra
     }
     menu.allUpdateNames = upgrades.allUpdateNames;
     menu.allUpdateDesc = upgrades.allUpdateDesc;
-    addArrows(*screen, call(menu, &MainMenu::PrevUpdate), call(menu, &MainMenu::NextUpdate));
-    menu.descriptionUpdate = &addPanel(*screen);
-
-    addMenuButton(*screen, "Close", {kBackX, kBottomRowY}, kBackButton, "Localization.menu_back", kBronze,
-                  call(menu, &MainMenu::CloseUpdates));
-    const Vec2 buySize{560, kMainButton.y};
-    MenuButton buy = addMenuButton(*screen, "Buy", {0, kBottomRowY}, buySize, "Localization.menu_buy",
-                                   kCrystal, call(menu, &MainMenu::UpdateCard));
-    menu.cellCrystalTxt = &addPriceButton(buy, buySize);
-    menu.btnUpdate = buy.root->ref();
+    menu.descriptionUpdate =
+        &addCarouselControls(*screen, call(menu, &MainMenu::PrevUpdate), call(menu, &MainMenu::NextUpdate),
+                             "Close", call(menu, &MainMenu::CloseUpdates));
+    menu.cellCrystalTxt = &addBuyButton(*screen, "Buy", "Localization.menu_buy",
+                                        call(menu, &MainMenu::UpdateCard), menu.btnUpdate);
     menu.btnNoUpdate = addMark(*screen, "NoUpdate", "Localization.menu_maxLevel", kGold, "Ui/laurels")->ref();
     return screen;
 }
@@ -230,11 +239,7 @@ SceneObject* buildRelicScreen(SceneObject& canvas, MainMenu& menu, SelectRelic*&
     SceneObject* screen = canvas.addChild("WindowRelic");
     SelectRelic& relic = screen->addComponent<SelectRelic>();
     selectRelic = &relic;
-    addVault(*screen);
-    addTitle(*screen, "Localization.menu_chooseRelic");
-
-    SceneObject* row = screen->addChild("RelicCarousel");
-    row->localPosition = {0, kCarouselY, 0};
+    SceneObject* row = &addCarouselRow(*screen, "Localization.menu_chooseRelic", "RelicCarousel");
     addSlots(*row, relic.portraitPrev2, relic.portraitPrev, relic.portraitCur, relic.portraitNext,
              relic.portraitNext2);
     const Color colour = kindColour(CardType::item);
@@ -246,11 +251,9 @@ SceneObject* buildRelicScreen(SceneObject& canvas, MainMenu& menu, SelectRelic*&
         relic.allRelics.push_back(card->ref());
         relic.allRelicImage.emplace_back(&picture);
     }
-    addArrows(*screen, call(relic, &SelectRelic::PrevHero), call(relic, &SelectRelic::NextHero));
-    relic.discriptionNumber = &addPanel(*screen);
-
-    addMenuButton(*screen, "Back", {kBackX, kBottomRowY}, kBackButton, "Localization.menu_back", kBronze,
-                  call(menu, &MainMenu::BackFromRelic));
+    relic.discriptionNumber = &addCarouselControls(*screen, call(relic, &SelectRelic::PrevHero),
+                                                   call(relic, &SelectRelic::NextHero), "Back",
+                                                   call(menu, &MainMenu::BackFromRelic));
     addMenuButton(*screen, "Start", {0, kBottomRowY}, kMainButton, "Localization.menu_startRun", kGold,
                   call(relic, &SelectRelic::StartRun));
     return screen;
