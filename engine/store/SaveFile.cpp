@@ -78,6 +78,19 @@ std::string overTheCap(std::uintmax_t size, std::uintmax_t maxBytes) {
     return "is " + std::to_string(size) + " bytes, over the limit of " + std::to_string(maxBytes) + " bytes";
 }
 
+// Whether what `info` describes may be read: a regular file within the cap.
+FileReadResult judgeFile(const struct stat& info, std::uintmax_t maxBytes, std::string& error) {
+    if (!S_ISREG(info.st_mode)) {
+        error = "is " + describeNonRegular(info.st_mode) + ", not a file";
+        return FileReadResult::NotRegular;
+    }
+    if (std::uintmax_t(info.st_size) > maxBytes) {
+        error = overTheCap(std::uintmax_t(info.st_size), maxBytes);
+        return FileReadResult::TooLarge;
+    }
+    return FileReadResult::Ok;
+}
+
 // Six letters and digits for a temporary name; drawn from the system, so forked processes differ.
 std::string randomSuffix() {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -131,14 +144,8 @@ FileReadResult readWholeFile(const fs::path& file, std::uintmax_t maxBytes, std:
         error = "cannot be examined: " + describeErrno(code);
         return FileReadResult::Unreadable;
     }
-    if (!S_ISREG(info.st_mode)) {
-        error = "is " + describeNonRegular(info.st_mode) + ", not a file";
-        return FileReadResult::NotRegular;
-    }
-    if (std::uintmax_t(info.st_size) > maxBytes) {
-        error = overTheCap(std::uintmax_t(info.st_size), maxBytes);
-        return FileReadResult::TooLarge;
-    }
+    if (const FileReadResult judged = judgeFile(info, maxBytes, error); judged != FileReadResult::Ok)
+        return judged;
     if (readFault == ReadFault::OpenDenied) {
         error = "cannot be opened: " + describeErrno(EACCES);
         return FileReadResult::Unreadable;
@@ -154,14 +161,8 @@ FileReadResult readWholeFile(const fs::path& file, std::uintmax_t maxBytes, std:
         error = "cannot be examined: " + describeErrno(errno);
         return FileReadResult::Unreadable;
     }
-    if (!S_ISREG(info.st_mode)) {
-        error = "is " + describeNonRegular(info.st_mode) + ", not a file";
-        return FileReadResult::NotRegular;
-    }
-    if (std::uintmax_t(info.st_size) > maxBytes) {
-        error = overTheCap(std::uintmax_t(info.st_size), maxBytes);
-        return FileReadResult::TooLarge;
-    }
+    if (const FileReadResult judged = judgeFile(info, maxBytes, error); judged != FileReadResult::Ok)
+        return judged;
     out.resize(std::size_t(info.st_size));
     std::size_t filled = 0;
     while (true) {
