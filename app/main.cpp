@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     mk::SdlHostConfig config;
     config.contentDir = besideTheProgram("content");
     config.assetDir = besideTheProgram("assets");
+    config.dataDir = settings.resolvedDataFolder(); // the save's folder holds the achievements too
     if (!isFolder(config.contentDir)) {
         mk::logError("the game's content folder is missing: it belongs at " + config.contentDir.string() +
                      ", beside the program");

@@ -108,7 +108,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config) {
             if (newMode) p->window->pacer().reprobe(p->window->refreshRate());
         });
     parts->platform = std::make_unique<sdl::SdlPlatform>(*parts->window, *parts->input, *parts->renderer,
-                                                         config.contentDir, config.assetDir);
+                                                         config.contentDir, config.assetDir, config.dataDir);
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(parts)));
 }
 

@@ -15,6 +15,7 @@ struct SdlHostConfig {
     bool fullscreen = false;
     std::filesystem::path contentDir; // content/ of the game
     std::filesystem::path assetDir;   // extracted icons: <assetDir>/<picture>.svg
+    std::filesystem::path dataDir;    // saves, settings and achievements; empty: the platform's own
 };
 
 class SdlHost final : public Host {

@@ -24,12 +24,13 @@ std::string languageOf(const char* locale) {
 } // namespace
 
 SdlPlatform::SdlPlatform(SdlWindow& window, SdlInput& input, SdlRenderer& renderer,
-                         std::filesystem::path contentDir, std::filesystem::path assetDir)
+                         std::filesystem::path contentDir, std::filesystem::path assetDir,
+                         std::filesystem::path dataDir)
     : window_(window), input_(input), renderer_(renderer), contentDir_(std::move(contentDir)),
-      assetDir_(std::move(assetDir)), start_(SDL_GetPerformanceCounter()) {}
+      assetDir_(std::move(assetDir)), dataDir_(std::move(dataDir)), start_(SDL_GetPerformanceCounter()) {}
 
 std::filesystem::path SdlPlatform::dataDir() const {
-    const std::filesystem::path dir = defaultDataDir();
+    const std::filesystem::path dir = dataDir_.empty() ? defaultDataDir() : dataDir_;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) logError("cannot create the data folder " + dir.string() + ": " + error.message());

@@ -13,7 +13,7 @@ class SdlRenderer;
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform(SdlWindow& window, SdlInput& input, SdlRenderer& renderer, std::filesystem::path contentDir,
-                std::filesystem::path assetDir);
+                std::filesystem::path assetDir, std::filesystem::path dataDir);
 
     std::filesystem::path dataDir() const override;
     std::filesystem::path contentDir() const override { return contentDir_; }
@@ -38,7 +38,7 @@ class SdlPlatform final : public Platform {
     SdlWindow& window_;
     SdlInput& input_;
     SdlRenderer& renderer_;
-    std::filesystem::path contentDir_, assetDir_;
+    std::filesystem::path contentDir_, assetDir_, dataDir_;
     bool quitRequested_ = false;
     uint64_t start_ = 0;
 };
