@@ -2,9 +2,8 @@
 // of its first frame (cold: the first load of the process, which reads the texts, the picture list and
 // the level's tables; warm: every later floor), and the cost of one frame of a dealt floor with a full
 // board of 20 cards and 5 hand cards, the pointer moving over the board.
-#include "backends/headless/HeadlessHost.h"
+#include "BenchSupport.h"
 #include "engine/math/Random.h"
-#include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
@@ -12,44 +11,26 @@
 #include "game/level/LevelServices.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/RunStart.h"
 #include "game/support/Clips.h"
 #include "game/support/ProgramSettings.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SaveStoreSetup.h"
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
 using namespace mk;
-using Clock = std::chrono::steady_clock;
+using namespace mk::bench;
 
 constexpr int kFullBoard = 20;
 constexpr int kWideFloor = 11; // five columns: twenty cards make four full rows
 
-// A data folder of its own for the whole bench program, removed at exit.
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "murkhold-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                         : std::filesystem::temp_directory_path();
-        ProgramSettings::shared().dataFolder = path;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 BenchFolder& benchFolder() {
-    static BenchFolder folder;
+    static BenchFolder folder("murkhold-bench", [](const std::filesystem::path& path) {
+        ProgramSettings::shared().dataFolder = path;
+    });
     return folder;
 }
 
@@ -58,10 +39,6 @@ void writeRun(int floor) {
     SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
     writeNewRun(int(HeroType::knight), 5, 1700000000);
     SaveStore::shared().writeInt(keys::Level, floor);
-}
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
 }
 
 // The processor time this thread has used, in seconds.
@@ -75,15 +52,13 @@ void BM_LevelSceneLoadToFirstFrameCold(benchmark::State& state) {
     benchFolder();
     loadClipLibrary(std::filesystem::path(MURKHOLD_CONTENT_DIR) / "sounds.json"); // the program's own start
     for (auto _ : state) {
-        HeadlessHost host(benchFolder().path);
-        host.recordDraw = false;
-        Engine engine(host);
-        registerGameScenes(engine);
+        HeadlessGame game(benchFolder().path);
+        auto& [host, engine] = game;
         writeRun(0); // the level as the first scene goes on with this run
-        const auto begin = Clock::now();
+        const auto begin = SteadyClock::now();
         engine.loadSceneNow(scenes::kLevel);
         host.step(engine);
-        state.SetIterationTime(seconds(Clock::now() - begin));
+        state.SetIterationTime(seconds(SteadyClock::now() - begin));
     }
 }
 // Only the process's first load reads the content, so this runs once.
@@ -91,43 +66,55 @@ BENCHMARK(BM_LevelSceneLoadToFirstFrameCold)->UseManualTime()->Iterations(1)->Un
 
 void BM_LevelSceneLoadToFirstFrame(benchmark::State& state) {
     benchFolder();
-    HeadlessHost host(benchFolder().path);
-    host.recordDraw = false;
-    Engine engine(host);
-    registerGameScenes(engine);
+    HeadlessGame game(benchFolder().path);
+    auto& [host, engine] = game;
     engine.loadSceneNow(scenes::kMainMenu);
     writeRun(0);
     engine.loadSceneNow(scenes::kLevel); // the content, texts and pictures are read from here on
     host.step(engine);
     for (auto _ : state) {
         writeRun(0);
-        const auto begin = Clock::now();
+        const auto begin = SteadyClock::now();
         engine.loadSceneNow(scenes::kLevel);
         host.step(engine);
-        state.SetIterationTime(seconds(Clock::now() - begin));
+        state.SetIterationTime(seconds(SteadyClock::now() - begin));
     }
     state.counters["objects"] = double(engine.roots().size());
 }
 BENCHMARK(BM_LevelSceneLoadToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The level scene after the menu, its floor dealt with 20 board cards and 5 hand cards.
+struct FullFloor {
+    HeadlessGame game{benchFolder().path};
+    SceneObject* level = nullptr;
+    DungeonBehaviour* dungeon = nullptr;
+    LevelServices* services = nullptr;
+
+    FullFloor() {
+        auto& [host, engine] = game;
+        engine.loadSceneNow(scenes::kMainMenu);
+        writeRun(kWideFloor);
+        Random::shared().seed(42);
+        engine.loadSceneNow(scenes::kLevel);
+        level = engine.find("Level");
+        dungeon = level->getComponent<DungeonBehaviour>();
+        services = level->getComponent<LevelServices>();
+        dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(),
+                                         kFullBoard); // before its first build
+        for (int frame = 0; frame < 900 && !(frame > 1 && services->isCanMove()); ++frame)
+            host.step(engine);
+    }
+    bool dealt() const {
+        return services->isCanMove() && dungeon->allDeckCards.size() == std::size_t(kFullBoard) &&
+               dungeon->allHandCards.size() == 5;
+    }
+};
+
 void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
-    benchFolder();
-    HeadlessHost host(benchFolder().path);
-    host.recordDraw = false;
-    Engine engine(host);
-    registerGameScenes(engine);
-    engine.loadSceneNow(scenes::kMainMenu);
-    writeRun(kWideFloor);
-    Random::shared().seed(42);
-    engine.loadSceneNow(scenes::kLevel);
-    SceneObject* level = engine.find("Level");
-    auto* dungeon = level->getComponent<DungeonBehaviour>();
-    auto* services = level->getComponent<LevelServices>();
-    dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(), kFullBoard); // before its first build
-    for (int frame = 0; frame < 900 && !(frame > 1 && services->isCanMove()); ++frame)
-        host.step(engine);
-    if (!services->isCanMove() || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
-        dungeon->allHandCards.size() != 5) {
+    FullFloor floor;
+    auto& [host, engine] = floor.game;
+    DungeonBehaviour* dungeon = floor.dungeon;
+    if (!floor.dealt()) {
         state.SkipWithError("the floor was not dealt with 20 board cards and 5 hand cards");
         return;
     }
@@ -138,15 +125,13 @@ void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         host.movePointer({660.0f + float((i * 7) % 600), 250.0f + float((i * 3) % 500)});
         ++i;
-        const auto begin = Clock::now();
+        const auto begin = SteadyClock::now();
         host.step(engine);
-        const double cost = seconds(Clock::now() - begin);
+        const double cost = seconds(SteadyClock::now() - begin);
         frames.push_back(cost);
         state.SetIterationTime(cost);
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e6;
-    state.counters["p90_us"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10] * 1e6;
+    reportFrames(state, std::move(frames));
     state.counters["board"] = double(dungeon->allDeckCards.size());
     state.counters["hand"] = double(dungeon->allHandCards.size());
 }
@@ -155,25 +140,12 @@ BENCHMARK(BM_LevelSceneFrameFullBoard)->UseManualTime()->Unit(benchmark::kMicros
 // The same full floor while a hand card is dragged about and a used card's picture is always on its
 // way to the hero: the frame loop's drag, a flight's tweens and, twice a second, a value landing.
 void BM_LevelSceneFrameDragAndFlight(benchmark::State& state) {
-    benchFolder();
-    HeadlessHost host(benchFolder().path);
-    host.recordDraw = false;
-    Engine engine(host);
-    registerGameScenes(engine);
-    engine.loadSceneNow(scenes::kMainMenu);
-    writeRun(kWideFloor);
-    Random::shared().seed(42);
-    engine.loadSceneNow(scenes::kLevel);
-    SceneObject* level = engine.find("Level");
-    auto* dungeon = level->getComponent<DungeonBehaviour>();
-    auto* services = level->getComponent<LevelServices>();
-    auto* controller = level->getComponent<MoveByFinger>();
-    auto* flights = level->getComponent<HeroFlights>();
-    dungeon->countCardOnLevel.assign(dungeon->countCardOnLevel.size(), kFullBoard);
-    for (int frame = 0; frame < 900 && !(frame > 1 && services->isCanMove()); ++frame)
-        host.step(engine);
-    if (!services->isCanMove() || dungeon->allDeckCards.size() != std::size_t(kFullBoard) ||
-        dungeon->allHandCards.size() != 5 || !flights) {
+    FullFloor floor;
+    auto& [host, engine] = floor.game;
+    DungeonBehaviour* dungeon = floor.dungeon;
+    auto* controller = floor.level->getComponent<MoveByFinger>();
+    auto* flights = floor.level->getComponent<HeroFlights>();
+    if (!floor.dealt() || !flights) {
         state.SkipWithError("the floor was not dealt with 20 board cards and 5 hand cards");
         return;
     }
@@ -200,18 +172,15 @@ void BM_LevelSceneFrameDragAndFlight(benchmark::State& state) {
         if (i % 24 == 0 && flying) flights->startRoutine(flights->FlyToHeroSequence(flying, icon));
         ++i;
         const double cpuBegin = threadCpuSeconds();
-        const auto begin = Clock::now();
+        const auto begin = SteadyClock::now();
         host.step(engine);
-        const double cost = seconds(Clock::now() - begin);
+        const double cost = seconds(SteadyClock::now() - begin);
         cpu.push_back(threadCpuSeconds() - cpuBegin);
         frames.push_back(cost);
         state.SetIterationTime(cost);
     }
-    std::sort(frames.begin(), frames.end());
-    std::sort(cpu.begin(), cpu.end());
-    state.counters["median_us"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e6;
-    state.counters["p90_us"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10] * 1e6;
-    state.counters["cpu_median_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2] * 1e6;
+    reportFrames(state, std::move(frames));
+    state.counters["cpu_median_us"] = median(std::move(cpu)) * 1e6;
     state.counters["dragging"] = controller->isStartMove ? 1 : 0;
     state.counters["flights"] = double(flights->flightsUnderWay());
 }

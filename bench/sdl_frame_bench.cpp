@@ -5,6 +5,7 @@
 // - idle: nothing moving, paced to 60 frames a second as the program runs (what standing still costs).
 // CPU time counts every thread of the process (a GL driver may draw on threads of its own).
 // Medians are reported as counters: cpu_ms and wall_ms per frame, and for idle the share of one core.
+#include "BenchSupport.h"
 #include "backends/sdl/SdlHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
@@ -37,25 +38,14 @@ using namespace mk;
 
 constexpr int kWideFloor = 11;
 
-// A data folder of its own for the whole bench program, removed at exit.
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "murkhold-sdlbench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                         : std::filesystem::temp_directory_path() / "murkhold-sdlbench";
+// The program's settings read as the program reads them, pointed at the bench's own data folder.
+bench::BenchFolder& benchFolder() {
+    static bench::BenchFolder folder("murkhold-sdlbench", [](const std::filesystem::path& path) {
         ::setenv("MURKHOLD_DATA_DIR", path.c_str(), 1);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ProgramSettings::shared() = loadProgramSettings();
         ProgramSettings::shared().dataFolder = path;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-BenchFolder& benchFolder() {
-    static BenchFolder folder;
+    });
     return folder;
 }
 
@@ -66,11 +56,6 @@ double cpuNow() {
 }
 double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The host, engine and a dealt level floor; `software` picks SDL's software renderer.
@@ -119,8 +104,8 @@ struct LevelOnSdl {
 };
 
 void report(benchmark::State& state, const std::vector<double>& cpu, const std::vector<double>& wall) {
-    state.counters["cpu_ms"] = median(cpu) * 1e3;
-    state.counters["wall_ms"] = median(wall) * 1e3;
+    state.counters["cpu_ms"] = bench::median(cpu) * 1e3;
+    state.counters["wall_ms"] = bench::median(wall) * 1e3;
 }
 
 void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
