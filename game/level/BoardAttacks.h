@@ -3,22 +3,20 @@
 // face-up enemy, and a face-up enemy and a damage trap dragged onto each other; and the strike motion
 // that carries them and the targeted spells.
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
 class SceneObject;
-class MoveByFinger;
-class LevelServices;
 class CardPlay;
 
-class BoardAttacks : public Component {
+class BoardAttacks : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the dragged card and the card under it
-    Ref<LevelServices> services;
+    // Uses of the controller: the dragged card and the card under it.
+
     Ref<CardPlay> cardPlay;
 
     // The dragged card swings under (energize: over) its target and lunges at it (0.5 s).

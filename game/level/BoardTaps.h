@@ -2,22 +2,20 @@
 // A tap on a face-up board card: a bare-handed bite or strike on an enemy or the boss inside the tap
 // window, a trap set off by hand, the key's and the exit's messages, walking through the open exit,
 // and any other card taken (into the hand, as a reward, or bought).
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
-class MoveByFinger;
-class LevelServices;
 class FloorExit;
 class CardTaking;
 
-class BoardTaps : public Component {
+class BoardTaps : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the tap window, the pointer, the enemy turn, the boss's hit count
-    Ref<LevelServices> services;
+    // Uses of the controller: the tap window, the pointer, the enemy turn, the boss's hit count.
+
     Ref<FloorExit> floorExit;
     Ref<CardTaking> taking;
 

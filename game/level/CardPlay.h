@@ -2,21 +2,19 @@
 // Playing a card onto the hero: a tapped hand card applied by its kind, the settling of a card dragged
 // onto another once its routine has run, the removal of a used card, and the run's played-card count
 // on which eight relics act every N cards.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
-class MoveByFinger;
-class LevelServices;
 class HeroFlights;
 
-class CardPlay : public Component {
+class CardPlay : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the controller: the dragged card, its start place, the relic periods
-    Ref<LevelServices> services;
+    // Uses of the controller: the dragged card, its start place, the relic periods.
+
     Ref<HeroFlights> flights;
 
     // Applies a tapped hand card to the hero by its CardType; refusals go to the information line.

@@ -2,20 +2,18 @@
 // Taking a card: a face-up board card tapped into the hand (up to the hand limit), a free reward (its
 // value to the hero, or the card into the hand, then on to the next floor), a shop card bought for
 // gold, and a relic card taken or bought, which becomes a carried relic in the relic bar.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
-class MoveByFinger;
-class LevelServices;
 class FloorExit;
 
-class CardTaking : public Component {
+class CardTaking : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the hand limit and count, the card moves, the flights, the stored hand
-    Ref<LevelServices> services;
+    // Uses of the controller: the hand limit and count, the card moves, the flights, the stored hand.
+
     Ref<FloorExit> floorExit;
 
     // A tapped card that is no foe, trap, key or exit, or the charmed enemy: taken, used or bought.

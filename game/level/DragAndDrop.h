@@ -2,22 +2,20 @@
 // The play controller's frame loop: once a frame it looks at what lies under the pointer and picks a
 // card up, drags it keeping the offset it was picked with, drops it on what lies beneath, taps it,
 // opens a face-down card or discards a hand card. The effects are handed over to the other concerns.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
 class SceneObject;
-class MoveByFinger;
-class LevelServices;
 class CardPlay;
 class BoardAttacks;
 
-class DragAndDrop : public Component {
+class DragAndDrop : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the pointer, the raycast results and the dragged card
-    Ref<LevelServices> services;
+    // Uses of the controller: the pointer, the raycast results and the dragged card.
+
     Ref<CardPlay> cardPlay;
     Ref<BoardAttacks> attacks;
 

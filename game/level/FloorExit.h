@@ -2,20 +2,17 @@
 // The end of a floor: walking through the open exit (the floor counted, the last enemy turn), the
 // floor change under the veil (the board cleared, the reward choice laid out), and the move to the
 // next floor, which loads the level scene again.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
-class MoveByFinger;
-class LevelServices;
 
-class FloorExit : public Component {
+class FloorExit : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the controller: the veil, the leave-run button, the enemy turn, the flags
-    Ref<LevelServices> services;
+    // Uses of the controller: the veil, the leave-run button, the enemy turn, the flags.
 
     // The open exit tapped: "Level" and "AchiveLevel" rise, the face-up enemies strike once more,
     // then the floor change starts on its own.

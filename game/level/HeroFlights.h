@@ -2,22 +2,19 @@
 // Card values applied to the hero: a small copy of a used card's picture flies to the hero's matching
 // icon, and only on its arrival does the value land, with its sound. Also the relic bar's rebuild after
 // a relic card was taken.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/level/CardEnums.h"
+#include "game/level/LevelConcern.h"
 
 namespace mk {
 
 class Card;
 class SceneObject;
-class MoveByFinger;
-class LevelServices;
 
-class HeroFlights : public Component {
+class HeroFlights : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the triple-result test
-    Ref<LevelServices> services;
+    // Uses of the controller: the triple-result test.
 
     // Started and not waited for: the copy's arrival, 0.5 s and a frame later, applies the value.
     Routine FlyToHeroSequence(Ref<Card> card, Ref<SceneObject> icon);

@@ -5,23 +5,20 @@
 // motion. Every spell gives the after-spell step (the relic's mana, the played-card count) and marks
 // its kind as used for good; once all fourteen are, the mages' guild achievement follows at the next
 // hero spell.
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/level/CardEnums.h"
+#include "game/level/LevelConcern.h"
 #include <string_view>
 #include <vector>
 
 namespace mk {
 
 class Card;
-class MoveByFinger;
-class LevelServices;
 
-class Spells : public Component {
+class Spells : public LevelConcern {
   public:
-    Ref<MoveByFinger> play; // the dragged spell, the card under it, the strike motion and the settling
-    Ref<LevelServices> services;
+    // Uses of the controller: the dragged spell, the card under it, the strike motion and the settling.
 
     std::vector<Ref<Card>> torchTargets; // the torch's face-down cards still to pick from
 

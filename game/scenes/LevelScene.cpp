@@ -131,15 +131,21 @@ std::string savedHeroPortrait(const HeroTables& heroes) {
     return heroes.allHeroPortraits.empty() ? std::string{} : heroes.allHeroPortraits.front();
 }
 
+// One concern of play on the level, wired to the controller and the level services.
+template <class T> T& addConcern(SceneObject& level, MoveByFinger& controller, LevelServices& services) {
+    T& concern = level.addComponent<T>();
+    concern.play = &controller;
+    concern.services = &services;
+    return concern;
+}
+
 // The concerns of play beside the controller, each wired to it, to the others it hands over to, and to
 // the level services.
 void addPlayConcerns(SceneObject& level, MoveByFinger& controller, LevelServices& services) {
-    DragAndDrop& drag = level.addComponent<DragAndDrop>();
-    CardPlay& cardPlay = level.addComponent<CardPlay>();
-    HeroFlights& flights = level.addComponent<HeroFlights>();
-    BoardAttacks& attacks = level.addComponent<BoardAttacks>();
-    drag.play = cardPlay.play = flights.play = attacks.play = &controller;
-    drag.services = cardPlay.services = flights.services = attacks.services = &services;
+    DragAndDrop& drag = addConcern<DragAndDrop>(level, controller, services);
+    CardPlay& cardPlay = addConcern<CardPlay>(level, controller, services);
+    HeroFlights& flights = addConcern<HeroFlights>(level, controller, services);
+    BoardAttacks& attacks = addConcern<BoardAttacks>(level, controller, services);
     drag.cardPlay = attacks.cardPlay = &cardPlay;
     drag.attacks = &attacks;
     cardPlay.flights = &flights;
@@ -153,11 +159,9 @@ void addPlayConcerns(SceneObject& level, MoveByFinger& controller, LevelServices
 // the offer after it.
 void addFloorConcerns(SceneObject& level, MoveByFinger& controller, LevelServices& services,
                       DungeonBehaviour& dungeon, MainHero& hero) {
-    FloorExit& exit = level.addComponent<FloorExit>();
-    BoardTaps& taps = level.addComponent<BoardTaps>();
-    CardTaking& taking = level.addComponent<CardTaking>();
-    exit.play = taps.play = taking.play = &controller;
-    exit.services = taps.services = taking.services = &services;
+    FloorExit& exit = addConcern<FloorExit>(level, controller, services);
+    BoardTaps& taps = addConcern<BoardTaps>(level, controller, services);
+    CardTaking& taking = addConcern<CardTaking>(level, controller, services);
     taps.floorExit = taking.floorExit = &exit;
     taps.taking = &taking;
     controller.floorExit = &exit;
@@ -212,9 +216,7 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     MoveByFinger& controller = levelObject->addComponent<MoveByFinger>();
     DungeonBehaviour& dungeon = levelObject->addComponent<DungeonBehaviour>();
     addPlayConcerns(*levelObject, controller, services);
-    Spells& spells = levelObject->addComponent<Spells>();
-    spells.play = &controller;
-    spells.services = &services;
+    Spells& spells = addConcern<Spells>(*levelObject, controller, services);
     controller.spells = hero.spells = &spells;
     addFloorConcerns(*levelObject, controller, services, dungeon, hero);
     auto relicObject = std::make_unique<SceneObject>("RelicTables");
