@@ -119,6 +119,16 @@ int Card::RollTableIndex(int lower, int upper) {
     return rndCount;
 }
 
+void Card::ReadEnemyRow() {
+    enemyType = entry(cardEnemyType, rndCount, "cardEnemyType");
+    enemyStatus = entry(cardEnemyStatus, rndCount, "cardEnemyStatus");
+    canEatEnemy = entry(cardEnemyCanEat, rndCount, "cardEnemyCanEat");
+    ShowPicture(entry(cardSprite, rndCount, "cardSprite"));
+    value = entry(cardValue, rndCount, "cardValue");
+    valueAttack = entry(cardValueAttack, rndCount, "cardValueAttack");
+    description = entry(descriptionEnemy, rndCount, "descriptionEnemy");
+}
+
 void Card::SetupCard() {
     const int level = saved(keys::Level);
     const int tier = tierOf(level);
@@ -249,17 +259,11 @@ void Card::SetupCard() {
                 rndCount = roll(0, 5);
             else
                 RollTableIndex(tier * 5, tier < 5 ? tier * 5 + 5 : int(cardSprite.size()));
-            enemyType = entry(cardEnemyType, rndCount, "cardEnemyType");
-            enemyStatus = entry(cardEnemyStatus, rndCount, "cardEnemyStatus");
-            canEatEnemy = entry(cardEnemyCanEat, rndCount, "cardEnemyCanEat");
-            ShowPicture(entry(cardSprite, rndCount, "cardSprite"));
-            value = entry(cardValue, rndCount, "cardValue");
-            valueAttack = entry(cardValueAttack, rndCount, "cardValueAttack");
+            ReadEnemyRow();
             if (!rollValues) {
                 value = savedRightValue;
                 valueAttack = savedLeftValue;
             }
-            description = entry(descriptionEnemy, rndCount, "descriptionEnemy");
             if (enemyType != EnemyType::showFriend || !dungeon) break;
             if (!dungeon->enemyOpenAnother) {
                 dungeon->enemyOpenAnother = true;
@@ -274,13 +278,7 @@ void Card::SetupCard() {
         break;
     case CardType::boss:
         rndCount = roll(0, 3);
-        enemyType = entry(cardEnemyType, rndCount, "cardEnemyType");
-        enemyStatus = entry(cardEnemyStatus, rndCount, "cardEnemyStatus");
-        canEatEnemy = entry(cardEnemyCanEat, rndCount, "cardEnemyCanEat");
-        ShowPicture(entry(cardSprite, rndCount, "cardSprite"));
-        value = entry(cardValue, rndCount, "cardValue");
-        valueAttack = entry(cardValueAttack, rndCount, "cardValueAttack");
-        description = entry(descriptionEnemy, rndCount, "descriptionEnemy");
+        ReadEnemyRow();
         break;
     case CardType::empty:
     case CardType::chest:

@@ -144,6 +144,8 @@ class Card : public Component, public PointerHandler {
     void SetPointCount(int count, bool show);
     // About one in five draws comes from the tiers below: Roll(0, lower), else Roll(lower, upper).
     int RollTableIndex(int lower, int upper);
+    // An enemy's or boss's kind, status, appetite, picture, values and description from table row rndCount.
+    void ReadEnemyRow();
     void ApplyRevealEffect(bool byPlayer);
     // `nameKey` = key and the name shows its localized text.
     void ShowName(const std::string& key);
