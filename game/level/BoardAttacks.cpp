@@ -21,6 +21,14 @@ Ref<Card> BoardAttacks::Target() const {
     return play->raycastResults[1].object->getComponent<Card>();
 }
 
+Routine BoardAttacks::StrikeAndCount(Ref<Card> dragged, Ref<Card> target, bool withHitEffect,
+                                     AudioClip clip) {
+    services->BlockPlay();
+    if (dragged && target)
+        co_await StrikeMotion(dragged->object().ref(), target->object().ref(), withHitEffect, clip);
+    if (dragged && cardPlay) cardPlay->OnCardPlayed(dragged);
+}
+
 Routine BoardAttacks::StrikeMotion(Ref<SceneObject> moving, Ref<SceneObject> target, bool withHitEffect,
                                    AudioClip clip) {
     if (services) services->PlaySound(clip);
@@ -57,12 +65,7 @@ Routine BoardAttacks::WeaponAttackSequence() {
     if (!play || !services) co_return;
     const Ref<Card> weapon = play->tempCard;
     const Ref<Card> target = Target();
-    services->BlockPlay();
-    if (weapon && target)
-        co_await StrikeMotion(weapon->object().ref(), target->object().ref(), true,
-                              services->clips.weaponAttackSnd);
-
-    if (weapon && cardPlay) cardPlay->OnCardPlayed(weapon);
+    co_await StrikeAndCount(weapon, target, true, services->clips.weaponAttackSnd);
     MainHero* hero = services->hero.get();
     if (target && target->enemyType == EnemyType::counterstrike && hero)
         hero->TakeDamage(1, false, false, DamageType::enemy);
@@ -77,12 +80,7 @@ Routine BoardAttacks::CharmedAttackSequence() {
     if (!play || !services) co_return;
     const Ref<Card> attacker = play->tempCard;
     const Ref<Card> target = Target();
-    services->BlockPlay();
-    if (attacker && target)
-        co_await StrikeMotion(attacker->object().ref(), target->object().ref(), true,
-                              services->clips.enemyAttackSnd);
-
-    if (attacker && cardPlay) cardPlay->OnCardPlayed(attacker);
+    co_await StrikeAndCount(attacker, target, true, services->clips.enemyAttackSnd);
     if (attacker && target) {
         const int answer = target->valueAttack;
         target->TakeHit(play->IsTripleResult() ? 3 * attacker->valueAttack : attacker->valueAttack);
@@ -97,11 +95,7 @@ Routine BoardAttacks::CharmedAttackSequence() {
 Routine BoardAttacks::TrapKillSequence(Ref<Card> dragged) {
     if (!play || !services) co_return;
     const Ref<Card> other = Target();
-    services->BlockPlay();
-    if (dragged && other)
-        co_await StrikeMotion(dragged->object().ref(), other->object().ref(), false, services->clips.trapSnd);
-
-    if (dragged && cardPlay) cardPlay->OnCardPlayed(dragged);
+    co_await StrikeAndCount(dragged, other, false, services->clips.trapSnd);
     if (other) other->TakeHit(other->value);
     if (dragged) dragged->TakeHit(dragged->value);
     co_await Wait(kAfterHit);
