@@ -119,6 +119,20 @@ int Card::RollTableIndex(int lower, int upper) {
     return rndCount;
 }
 
+BuiltCard buildCard(const Prefab& cardTemplate, const std::string& leftOut) {
+    if (!cardTemplate) {
+        logWarning("a card template of the level is missing: " + leftOut);
+        return {};
+    }
+    std::unique_ptr<SceneObject> tree = cardTemplate.build();
+    Card* card = tree ? tree->getComponent<Card>() : nullptr;
+    if (!card) {
+        logWarning("the card template \"" + cardTemplate.name() + "\" makes no card: " + leftOut);
+        return {};
+    }
+    return {std::move(tree), card};
+}
+
 void Card::ReadEnemyRow() {
     enemyType = entry(cardEnemyType, rndCount, "cardEnemyType");
     enemyStatus = entry(cardEnemyStatus, rndCount, "cardEnemyStatus");

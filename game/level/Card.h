@@ -15,6 +15,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/level/CardEnums.h"
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,5 +169,14 @@ class Card : public Component, public PointerHandler {
     bool isRemoving = false; // the removal has begun: no further hits, no second removal
     MaterialPtr backMaterialCopy, borderMaterialCopy, portraitMaterialCopy; // faded by the removal
 };
+
+// A card's tree built from its template, not yet spawned, so that its maker can set what the card must
+// know first. Both are null, after one log line that ends with `leftOut`, when the template is missing
+// or builds no card.
+struct BuiltCard {
+    std::unique_ptr<SceneObject> tree;
+    Card* card = nullptr;
+};
+BuiltCard buildCard(const Prefab& cardTemplate, const std::string& leftOut);
 
 } // namespace mk

@@ -35,16 +35,8 @@ struct HandEntry {
 
 Ref<Card> DungeonBehaviour::AddHandCard(const Prefab& cardTemplate, int right, int left,
                                         const std::string& pictureName) {
-    if (!cardTemplate) {
-        logWarning("a card template of the level is missing: that hand card is left out");
-        return {};
-    }
-    std::unique_ptr<SceneObject> tree = cardTemplate.build();
-    Card* card = tree ? tree->getComponent<Card>() : nullptr;
-    if (!card) {
-        logWarning("the card template \"" + cardTemplate.name() + "\" makes no card: it is left out");
-        return {};
-    }
+    auto [tree, card] = buildCard(cardTemplate, "that hand card is left out");
+    if (!card) return {};
     // What the card must know before it wakes and sets itself up.
     card->isShow = true;
     card->inHand = true;

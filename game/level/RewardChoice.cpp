@@ -157,16 +157,8 @@ void RewardChoice::OpenShop() {
 }
 
 Ref<Card> RewardChoice::AddResultCard(const Prefab& cardTemplate, bool free, bool fullRestore) {
-    if (!cardTemplate) {
-        logWarning("reward choice: a card template of the level is missing; that card is not offered");
-        return {};
-    }
-    std::unique_ptr<SceneObject> tree = cardTemplate.build();
-    Card* card = tree ? tree->getComponent<Card>() : nullptr;
-    if (!card) {
-        logWarning("reward choice: the card template \"" + cardTemplate.name() + "\" makes no card");
-        return {};
-    }
+    auto [tree, card] = buildCard(cardTemplate, "that card is not offered");
+    if (!card) return {};
     // What the card must know before it sets itself up on its first frame.
     card->isReward = true;
     card->isShow = true;
