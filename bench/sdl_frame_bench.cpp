@@ -5,6 +5,9 @@
 // - idle: nothing moving, paced to 60 frames a second as the program runs (what standing still costs).
 // CPU time counts every thread of the process (a GL driver may draw on threads of its own).
 // Medians are reported as counters: cpu_ms and wall_ms per frame, and for idle the share of one core.
+// SDL_VIDEODRIVER picks another video driver. Mesa's GL on the offscreen driver never draws (its
+// buffer swap flushes nothing): the default renderer's figures there leave the drawing out, and only
+// a display (SDL_VIDEODRIVER=x11 with DISPLAY, an Xvfb) gives its real cost.
 #include "BenchSupport.h"
 #include "backends/sdl/SdlHost.h"
 #include "engine/scene/Engine.h"

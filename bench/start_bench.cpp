@@ -4,6 +4,10 @@
 // is noted by a small library preloaded into the program (probe/present_probe.cpp), which ends the
 // process right after it; CPU time is the program's own, every thread, up to that moment.
 // Medians of the runs are reported as counters (wall_ms, cpu_ms, peak_mb).
+// The video driver is the one SDL_VIDEODRIVER names, offscreen when it names none. Mesa's GL on the
+// offscreen driver never draws: its buffer swap flushes nothing, so a frame there costs no drawing
+// and the driver's queued work piles up in memory. For the default renderer's real figures run it
+// on a display: SDL_VIDEODRIVER=x11 with DISPLAY (an Xvfb).
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -46,7 +50,7 @@ RunResult runProgram(const fs::path& dataDir, const std::vector<std::string>& ar
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         unsetenv("SDL_RENDER_DRIVER");
         setenv("MURKHOLD_DATA_DIR", dataDir.c_str(), 1);
         if (newRun)

@@ -4,12 +4,9 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace mk::sdl {
 namespace {
-
-constexpr size_t kMaxOpen = 48;
 
 // Noto Sans CJK collections hold JP, KR, SC, TC, HK in this order; each covers Chinese, Japanese
 // and Korean, and the Simplified Chinese one is used.
@@ -79,8 +76,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, open] : open_)
-        TTF_CloseFont(open.font);
+    for (File& file : files_)
+        if (file.font) TTF_CloseFont(file.font);
 }
 
 const std::vector<Face>& FontLibrary::chain(const std::string& font, bool bold) {
@@ -90,56 +87,28 @@ const std::vector<Face>& FontLibrary::chain(const std::string& font, bool bold) 
     return chains_[size_t((asian ? 2 : 0) + (bold ? 1 : 0))];
 }
 
-bool FontLibrary::readFile(File& file) {
-    if (file.read) return !file.failed;
-    file.read = true;
-    std::ifstream in(file.path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
-    if (size > 0) {
-        file.bytes.resize(size_t(size));
-        in.seekg(0);
-        in.read(file.bytes.data(), size);
-        if (!in) file.bytes.clear();
-    }
-    file.failed = file.bytes.empty();
-    if (file.failed) logError("cannot read font file " + file.path);
-    return !file.failed;
-}
-
-TtfFont* FontLibrary::open(Face face, int px, uint64_t frame) {
+TtfFont* FontLibrary::open(Face face, int px) {
     px = std::clamp(px, 1, 4095);
-    const int key = int(face) * 4096 + px;
-    if (auto it = open_.find(key); it != open_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.font;
-    }
     File& file = files_[size_t(face)];
-    if (file.path.empty() || !readFile(file)) return nullptr;
+    if (file.font) {
+        if (file.px != px && TTF_SetFontSize(file.font, px) == 0) file.px = px;
+        return file.font;
+    }
+    if (file.path.empty() || file.failed) return nullptr;
+    // Read from the file as glyphs are needed: only the tables in use are held in memory.
     auto openAt = [&](long index) {
-        SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
+        SDL_RWops* rw = SDL_RWFromFile(file.path.c_str(), "rb");
         return rw ? TTF_OpenFontIndexRW(rw, 1, px, index) : nullptr;
     };
-    TTF_Font* font = openAt(file.index);
-    if (!font && file.index != 0) font = openAt(0);
-    if (!font) {
+    file.font = openAt(file.index);
+    if (!file.font && file.index != 0) file.font = openAt(0);
+    if (!file.font) {
         logError("cannot open font " + file.path + ": " + TTF_GetError());
         file.failed = true;
-        file.path.clear();
         return nullptr;
     }
-    open_[key] = {font, frame};
-    return font;
-}
-
-void FontLibrary::endFrame(uint64_t frame) {
-    while (open_.size() > kMaxOpen) {
-        auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUsed < b.second.lastUsed;
-        });
-        if (oldest->second.lastUsed >= frame) break; // all in use this frame
-        TTF_CloseFont(oldest->second.font);
-        open_.erase(oldest);
-    }
+    file.px = px;
+    return file.font;
 }
 
 } // namespace mk::sdl

@@ -1,10 +1,10 @@
 #pragma once
-// The font files the game writes with, found at their usual Linux places, and opened per pixel
-// size: "start" is Noto Sans, "asian" is Noto Sans CJK, DejaVu Sans is the last resort.
+// The font files the game writes with, found at their usual Linux places: "start" is Noto Sans,
+// "asian" is Noto Sans CJK, DejaVu Sans is the last resort. Each face is opened once, when first
+// asked, and set to the pixel size each text asks: a face's tables (megabytes for the CJK ones) are
+// held once, not once per size.
 #include <array>
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,28 +28,21 @@ class FontLibrary {
     // then DejaVu, the same weight before the other. Empty when no font file exists at all.
     // An empty name is "start"; an unknown one is logged once and written as "start".
     const std::vector<Face>& chain(const std::string& font, bool bold);
-    // The face at a pixel size, opened when first asked; nullptr when its file cannot be read.
-    TtfFont* open(Face face, int px, uint64_t frame);
-    // Closes the sizes used least lately while more than a few dozen are open.
-    void endFrame(uint64_t frame);
+    // The face set to a pixel size, opened when first asked; nullptr when its file cannot be read.
+    // It stays at that size until the face is next asked for at another one.
+    TtfFont* open(Face face, int px);
 
   private:
     struct File {
         std::string path; // "" when not found
         long index = 0;   // face within a collection
-        std::vector<char> bytes;
-        bool read = false;
+        TtfFont* font = nullptr;
+        int px = 0; // the size the font is set to
         bool failed = false;
     };
-    struct Open {
-        TtfFont* font = nullptr;
-        uint64_t lastUsed = 0;
-    };
-    bool readFile(File& file);
 
     std::array<File, kFaceCount> files_;
     std::array<std::vector<Face>, 4> chains_; // start/asian x regular/bold
-    std::unordered_map<int, Open> open_;      // key: face * 4096 + px
     std::unordered_set<std::string> unknownNames_;
 };
 

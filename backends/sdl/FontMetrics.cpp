@@ -33,7 +33,6 @@ struct FontMetrics::Parts {
     TtfStart ttf;                     // first made, last gone
     std::optional<FontLibrary> fonts; // only once SDL_ttf runs
     std::unordered_map<std::string, Vec2> sizes;
-    uint64_t measured = 0; // counts measurements, as the renderer counts frames, to keep fonts in use
 };
 
 FontMetrics::FontMetrics() : parts_(std::make_unique<Parts>()) {
@@ -61,8 +60,7 @@ Vec2 FontMetrics::measureText(const std::string& font, float size, const std::ve
     if (auto it = parts_->sizes.find(key); it != parts_->sizes.end()) {
         measured = it->second;
     } else {
-        const TextBlock block = layoutText(*parts_->fonts, font, px, runs, ++parts_->measured);
-        parts_->fonts->endFrame(parts_->measured);
+        const TextBlock block = layoutText(*parts_->fonts, font, px, runs);
         measured = {float(block.width), float(block.height)};
         if (parts_->sizes.size() >= kMaxSizes) parts_->sizes.clear();
         parts_->sizes.emplace(std::move(key), measured);

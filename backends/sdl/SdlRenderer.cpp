@@ -1,4 +1,5 @@
 #include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/PanelMesh.h"
 #include "backends/sdl/SdlWindow.h"
 #include <SDL.h>
 #include <algorithm>
@@ -378,15 +379,25 @@ bool SdlRenderer::drawTurnedPanel(const DrawImage& image) {
     const float w = std::abs(q.size.x), h = std::abs(q.size.y);
     if (w < 0.5f || h < 0.5f) return true;
     const PanelMetrics m = panelMetrics(image, view_.scale, std::min(w, h));
-    int size[2] = {0, 0};
     const Color c = image.color;
-    // The software renderer copies an untinted picture many times faster: the colour goes into it.
-    const uint32_t colour = slowTint_ ? packed(c) : 0xffffffffu;
-    SDL_Texture* texture = shapes_.turned(w, h, m.radius, m.border, q.angle, colour, frame_, size);
+    if (!slowTint_) {
+        // One nine-slice picture serves every size and angle: nothing is kept per turned shape.
+        SDL_Texture* texture = shapes_.get(m.radius, m.border, frame_);
+        PanelMesh mesh;
+        if (!texture || !turnedPanelMesh(q.centre, w, h, q.angle, m.radius, m.border,
+                                         {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, mesh))
+            return false;
+        SDL_RenderGeometry(window_.renderer(), texture, mesh.vertices, 16, mesh.indices, mesh.indexCount);
+        return true;
+    }
+    int size[2] = {0, 0};
+    // The software renderer maps textures slowly and copies an untinted picture many times faster:
+    // the shape is made turned, in its colour, and copied as it is.
+    SDL_Texture* texture = shapes_.turned(w, h, m.radius, m.border, q.angle, packed(c), frame_, size);
     if (!texture) return false;
     const SDL_Rect dst{toPixel(q.centre.x - float(size[0]) / 2), toPixel(q.centre.y - float(size[1]) / 2),
                        size[0], size[1]};
-    tint(texture, slowTint_ ? Color{1, 1, 1, 1} : c, 1);
+    tint(texture, Color{1, 1, 1, 1}, 1);
     SDL_RenderCopy(window_.renderer(), texture, nullptr, &dst);
     return true;
 }
@@ -519,7 +530,7 @@ void SdlRenderer::drawText(const DrawText& text) {
 Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {
     if (!(size > 0) || !std::isfinite(size)) return {};
     const int px = textPx(size);
-    return texts_.measure(font, px, runs, frame_) * (size / float(px));
+    return texts_.measure(font, px, runs) * (size / float(px));
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) {

@@ -80,8 +80,8 @@ class SdlRenderer final : public Renderer {
     ShapeTextures shapes_;
     std::vector<ShapeVertex> shape_; // reused between shapes
     View view_;
-    // SDL's software renderer, which stretches and tints slowly: veils take a mask at their own size
-    // and colour, turned shapes a picture in their colour.
+    // SDL's software renderer, which stretches, maps and tints slowly: veils take a mask at their own
+    // size and colour, turned shapes a picture in their colour; other renderers turn a mesh.
     bool slowTint_ = false;
     bool letterboxed_ = false; // the canvas leaves bars in the output: drawing is clipped to it
     int box_[4] = {};          // the letterbox in output pixels

@@ -47,6 +47,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const WindowSize size = fittedSize(0, width, height);
+    // Everything is drawn in order, back to front: a GL window needs no depth or stencil buffer
+    // (a window-sized buffer the driver would keep for nothing).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.width, size.height, flags);
     if (!window) {

@@ -2,8 +2,9 @@
 // White pictures of rounded rectangles and rings in window pixels, tinted when drawn:
 // - one per corner radius and border width, cut into nine pieces (four corners, the edges and the
 //   middle) to draw an upright panel or frame of any size: corners from the picture, the rest fills;
-// - one per size, corners, border and angle for a turned shape, drawn already turned in a picture
-//   the size of its bounds, so drawing it is one plain copy on any renderer.
+// - for SDL's software renderer, which maps textures slowly, one per size, corners, border, angle
+//   and colour for a turned shape, drawn already turned in a picture the size of its bounds, so
+//   drawing it is one plain copy (other renderers turn the nine-slice picture: PanelMesh.h).
 #include <cstdint>
 #include <functional>
 #include <unordered_map>

@@ -53,10 +53,10 @@ std::string TextCache::keyOf(const std::string& font, int px, const std::vector<
     return key;
 }
 
-Vec2 TextCache::measure(const std::string& font, int px, const std::vector<TextRun>& runs, uint64_t frame) {
+Vec2 TextCache::measure(const std::string& font, int px, const std::vector<TextRun>& runs) {
     const std::string key = keyOf(font, px, runs);
     if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
-    const TextBlock block = layoutText(fonts_, font, px, runs, frame);
+    const TextBlock block = layoutText(fonts_, font, px, runs);
     const Vec2 size{float(block.width), float(block.height)};
     if (sizes_.size() >= kMaxSizes) sizes_.clear();
     sizes_.emplace(key, size);
@@ -71,7 +71,7 @@ TextCache::Rendered TextCache::get(const std::string& font, int px, const std::v
         it->second->lastUsed = frame;
         return it->second->rendered;
     }
-    Entry entry{key, render(font, px, runs, align, frame), frame, 0};
+    Entry entry{key, render(font, px, runs, align), frame, 0};
     entry.pixels = int64_t(entry.rendered.size.x) * int64_t(entry.rendered.size.y);
     pixels_ += entry.pixels;
     entries_.push_front(std::move(entry));
@@ -80,8 +80,8 @@ TextCache::Rendered TextCache::get(const std::string& font, int px, const std::v
 }
 
 TextCache::Rendered TextCache::render(const std::string& font, int px, const std::vector<TextRun>& runs,
-                                      TextAlign align, uint64_t frame) {
-    const TextBlock block = layoutText(fonts_, font, px, runs, frame);
+                                      TextAlign align) {
+    const TextBlock block = layoutText(fonts_, font, px, runs);
     Rendered result{nullptr, {float(block.width), float(block.height)}};
     if (!block.drawable || block.width <= 0 || block.height <= 0) return result;
     SDL_Surface* surface =
@@ -128,7 +128,6 @@ void TextCache::endFrame(uint64_t frame) {
     while (!entries_.empty() && (entries_.size() > kMaxTexts || pixels_ > kMaxPixels) &&
            entries_.back().lastUsed < frame)
         evict(std::prev(entries_.end()));
-    fonts_.endFrame(frame);
 }
 
 void TextCache::releaseUnusedSince(uint64_t frame) {

@@ -28,7 +28,7 @@ class TextCache {
     Rendered get(const std::string& font, int px, const std::vector<TextRun>& runs, TextAlign align,
                  uint64_t frame);
     // Size of the laid-out text at px, without rendering it.
-    Vec2 measure(const std::string& font, int px, const std::vector<TextRun>& runs, uint64_t frame);
+    Vec2 measure(const std::string& font, int px, const std::vector<TextRun>& runs);
     // Frees textures not used since `frame`.
     void releaseUnusedSince(uint64_t frame);
     // Keeps the cache within its limits, never dropping what `frame` drew.
@@ -44,8 +44,7 @@ class TextCache {
         int64_t pixels = 0;
     };
     static std::string keyOf(const std::string& font, int px, const std::vector<TextRun>& runs);
-    Rendered render(const std::string& font, int px, const std::vector<TextRun>& runs, TextAlign align,
-                    uint64_t frame);
+    Rendered render(const std::string& font, int px, const std::vector<TextRun>& runs, TextAlign align);
     void evict(std::list<Entry>::iterator it);
 
     SDL_Renderer* renderer_;

@@ -20,8 +20,7 @@ bool isNeutral(uint32_t c) {
 
 class Layouter {
   public:
-    Layouter(FontLibrary& fonts, const std::string& font, int px, uint64_t frame)
-        : fonts_(fonts), name_(font), px_(px), frame_(frame) {
+    Layouter(FontLibrary& fonts, const std::string& font, int px) : fonts_(fonts), name_(font), px_(px) {
         primary_ = firstFont(pick(false));
         lines_.emplace_back();
     }
@@ -116,7 +115,7 @@ class Layouter {
     TtfFont* fontAt(Chain& chain, size_t i) {
         if (!chain.tried[i]) {
             chain.tried[i] = true;
-            chain.fonts[i] = fonts_.open(chain.faces[i], px_, frame_);
+            chain.fonts[i] = fonts_.open(chain.faces[i], px_);
         }
         return chain.fonts[i];
     }
@@ -141,7 +140,6 @@ class Layouter {
     FontLibrary& fonts_;
     std::string name_;
     int px_;
-    uint64_t frame_;
     Chain regular_, bold_;
     TtfFont* primary_ = nullptr;
     std::vector<Line> lines_;
@@ -150,9 +148,8 @@ class Layouter {
 
 } // namespace
 
-TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs,
-                     uint64_t frame) {
-    Layouter layouter(fonts, font, px, frame);
+TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs) {
+    Layouter layouter(fonts, font, px);
     if (!layouter.ok()) return {};
     for (const TextRun& run : runs)
         layouter.add(run);

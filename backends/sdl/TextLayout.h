@@ -29,8 +29,8 @@ struct TextBlock {
     bool drawable = false; // false when no font could be opened
 };
 
-// `px`: the font size in pixels; `frame` marks the fonts as used.
-TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs,
-                     uint64_t frame);
+// `px`: the font size in pixels. The pieces' fonts hold that size until a font is next opened at
+// another: draw the block before laying out the next.
+TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs);
 
 } // namespace mk::sdl

@@ -2,8 +2,11 @@
 // left as they stand, screenshots show the last frame at the canvas's full size, and panels, frames,
 // bars and turned shapes land where the canvas puts them. Pixels are read from BMP screenshots.
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/PanelMesh.h"
 #include "backends/sdl/SdlHost.h"
 #include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/ShapeTextures.h"
+#include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -167,6 +170,75 @@ TEST_F(SdlDrawTest, PanelsFramesAndBarsCoverTheirShapes) {
     EXPECT_EQ(b.at(600, 850), kBlue);
     EXPECT_EQ(b.at(600 + 120 * 0.866f, 850 + 120 * 0.5f), kBlue);
     EXPECT_EQ(b.at(460, 760), kClear);
+}
+
+// GPU renderers draw turned panels and frames as a mesh over the nine-slice picture; SDL's software
+// renderer maps textures too (slowly, and without smoothing), so it shows where the mesh puts the
+// shape's pixels.
+TEST(PanelMeshTest, ATurnedPanelAndFrameCoverTheirTurnedShapes) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(canvas, nullptr) << SDL_GetError();
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    {
+        sdl::ShapeTextures shapes(r);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        struct Shape {
+            Vec2 centre;
+            int radius, border;
+        };
+        // A 160 x 100 panel and a frame of the same size, both turned 30 degrees clockwise.
+        for (const Shape& shape : {Shape{{100, 150}, 20, 0}, Shape{{300, 150}, 20, 8}}) {
+            sdl::PanelMesh mesh;
+            ASSERT_TRUE(sdl::turnedPanelMesh(shape.centre, 160, 100, 30, shape.radius, shape.border,
+                                             {255, 255, 255, 255}, mesh));
+            SDL_Texture* picture = shapes.get(shape.radius, shape.border, 1);
+            ASSERT_NE(picture, nullptr);
+            SDL_RenderGeometry(r, picture, mesh.vertices, 16, mesh.indices, mesh.indexCount);
+        }
+        SDL_RenderFlush(r);
+        auto level = [&](float x, float y) {
+            const auto* row = static_cast<const uint8_t*>(canvas->pixels) + int(y) * canvas->pitch;
+            return int(reinterpret_cast<const uint32_t*>(row)[int(x)] & 0xff);
+        };
+        // Along the turned long axis (cos 30 = 0.866, sin 30 = 0.5), from the centre out.
+        auto along = [](Vec2 c, float d) { return Vec2{c.x + d * 0.866f, c.y + d * 0.5f}; };
+        auto across = [](Vec2 c, float d) { return Vec2{c.x - d * 0.5f, c.y + d * 0.866f}; };
+        const Vec2 panel{100, 150}, frame{300, 150};
+        EXPECT_EQ(level(panel.x, panel.y), 255);
+        Vec2 p = along(panel, 70);
+        EXPECT_EQ(level(p.x, p.y), 255);
+        p = along(panel, 90);
+        EXPECT_EQ(level(p.x, p.y), 0); // past its short side
+        p = across(panel, 45);
+        EXPECT_EQ(level(p.x, p.y), 255);
+        p = across(panel, 55);
+        EXPECT_EQ(level(p.x, p.y), 0);
+        // The upright bounds' corner is clear, and so is the turned shape's rounded corner.
+        EXPECT_EQ(level(22, 112), 0);
+        const Vec2 corner = across(along(panel, 79), 49);
+        EXPECT_EQ(level(corner.x, corner.y), 0);
+        // The frame: its rim drawn, its middle clear.
+        p = across(frame, 46);
+        EXPECT_EQ(level(p.x, p.y), 255);
+        p = along(frame, 76);
+        EXPECT_EQ(level(p.x, p.y), 255);
+        EXPECT_EQ(level(frame.x, frame.y), 0);
+        p = across(frame, 35);
+        EXPECT_EQ(level(p.x, p.y), 0);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(canvas);
+}
+
+TEST(PanelMeshTest, AShapeNarrowerThanItsCornersIsLeftToTheTriangles) {
+    sdl::PanelMesh mesh;
+    EXPECT_FALSE(sdl::turnedPanelMesh({0, 0}, 30, 100, 10, 20, 0, {255, 255, 255, 255}, mesh));
+    EXPECT_TRUE(sdl::turnedPanelMesh({0, 0}, 40, 100, 10, 20, 0, {255, 255, 255, 255}, mesh));
+    EXPECT_EQ(mesh.indexCount, 54);
+    EXPECT_TRUE(sdl::turnedPanelMesh({0, 0}, 40, 100, 10, 20, 5, {255, 255, 255, 255}, mesh));
+    EXPECT_EQ(mesh.indexCount, 48); // a frame's middle is left out
 }
 
 TEST(FramePacerTest, VsyncThatWaitsPacesAloneAndTheTimerTakesOverWhenItDoesNot) {
