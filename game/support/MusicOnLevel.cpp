@@ -1,5 +1,5 @@
 #include "game/support/MusicOnLevel.h"
-#include "engine/scene/Engine.h"
+#include "engine/scene/KeepFirst.h"
 #include "engine/store/SaveStore.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
@@ -9,13 +9,7 @@ namespace mk {
 Ref<MusicOnLevel> MusicOnLevel::keptMusic;
 
 void MusicOnLevel::start() {
-    Engine& engine = Engine::current();
-    if (!keptMusic) {
-        keptMusic = this;
-        engine.keepOnLoad(&object());
-    } else if (keptMusic.get() != this) {
-        engine.destroy(&object());
-    }
+    keepFirstCopy(keptMusic, *this);
     if (audioSource) audioSource->setVolume(float(readSavedInt(keys::Music) / 10.0));
 }
 

@@ -1,5 +1,6 @@
 #include "game/support/SteamAchivements.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/KeepFirst.h"
 #include "game/support/AchievementLog.h"
 
 namespace mk {
@@ -7,13 +8,7 @@ namespace mk {
 Ref<SteamAchivements> SteamAchivements::instance;
 
 void SteamAchivements::start() {
-    Engine& engine = Engine::current();
-    if (!instance) {
-        instance = this;
-        engine.keepOnLoad(&object());
-    } else if (instance.get() != this) {
-        engine.destroy(&object());
-    }
+    keepFirstCopy(instance, *this);
 }
 
 void SteamAchivements::UnlockAchievement(const std::string& identifier) {
