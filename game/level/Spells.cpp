@@ -376,65 +376,60 @@ Routine Spells::CharmSequence() {
     co_await Settle(SpellType::charm);
 }
 
-Routine Spells::BerserkSequence() {
+Routine Spells::TargetedSpell(SpellType kind, bool withHitEffect, bool berserkSound, TargetedEffect effect) {
     if (!play || !services) co_return;
     const Ref<Card> spell = play->tempCard;
     const Ref<Card> target = Ref<Card>(Target());
     if (!spell || !target) co_return;
 
-    co_await Strike(spell, target, true, true);
-    if (MainHero* hero = services ? services->hero.get() : nullptr; hero && target)
-        target->TakeHit(hero->maxLife - hero->curLife);
-    AfterSpell(spell.get());
+    co_await Strike(spell, target, withHitEffect, berserkSound);
+    (this->*effect)(spell, target);
+    co_await Settle(kind);
+}
 
-    co_await Settle(SpellType::berserk);
+Routine Spells::BerserkSequence() {
+    return TargetedSpell(SpellType::berserk, true, true, &Spells::Berserk);
 }
 
 Routine Spells::EnergizeSequence() {
-    if (!play || !services) co_return;
-    const Ref<Card> spell = play->tempCard;
-    const Ref<Card> target = Ref<Card>(Target());
-    if (!spell || !target) co_return;
+    return TargetedSpell(SpellType::energize, false, false, &Spells::Energize);
+}
 
-    co_await Strike(spell, target, false, false);
+Routine Spells::LeechSequence() {
+    return TargetedSpell(SpellType::leech, true, true, &Spells::Leech);
+}
+
+Routine Spells::ExecutionSequence() {
+    return TargetedSpell(SpellType::execution, true, true, &Spells::Execution);
+}
+
+void Spells::Berserk(const Ref<Card>& spell, const Ref<Card>& target) {
+    if (MainHero* hero = services ? services->hero.get() : nullptr; hero && target)
+        target->TakeHit(hero->maxLife - hero->curLife);
+    AfterSpell(spell.get());
+}
+
+void Spells::Energize(const Ref<Card>& spell, const Ref<Card>& target) {
     AfterSpell(spell.get());
     if (target) {
         if (DungeonBehaviour* level = services->dungeon.get()) level->RemoveCard(target);
         target->Discard();
     }
     if (MainHero* hero = services->hero.get()) hero->AddHungry(kEnergizeHunger);
-
     // The hand closes up over the burnt card; a spell that keeps a point goes back to its new place.
     if (spell) ReturnToOwnPlace(*spell);
-    co_await Settle(SpellType::energize);
 }
 
-Routine Spells::LeechSequence() {
-    if (!play || !services) co_return;
-    const Ref<Card> spell = play->tempCard;
-    const Ref<Card> target = Ref<Card>(Target());
-    if (!spell || !target) co_return;
-
-    co_await Strike(spell, target, true, true);
+void Spells::Leech(const Ref<Card>& spell, const Ref<Card>& target) {
     if (MainHero* hero = services->hero.get()) hero->AddLife(1);
     if (target) target->TakeHit(1);
     AfterSpell(spell.get());
-
-    co_await Settle(SpellType::leech);
 }
 
-Routine Spells::ExecutionSequence() {
-    if (!play || !services) co_return;
-    const Ref<Card> spell = play->tempCard;
-    const Ref<Card> target = Ref<Card>(Target());
-    if (!spell || !target) co_return;
-
-    co_await Strike(spell, target, true, true);
+void Spells::Execution(const Ref<Card>& spell, const Ref<Card>& target) {
     if (target) target->TakeHit(target->value);
     if (MainHero* hero = services->hero.get()) hero->TakeDamage(kSpellDamage, true, false, DamageType::spell);
     AfterSpell(spell.get());
-
-    co_await Settle(SpellType::execution);
 }
 
 } // namespace mk

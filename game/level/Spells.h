@@ -45,6 +45,10 @@ class Spells : public LevelConcern {
     Routine Strike(Ref<Card> spell, Ref<Card> target, bool withHitEffect, bool berserkSound);
     // The last step: the kind recorded and the dragged card settled.
     Routine Settle(SpellType kind);
+    // The frame of a targeted spell: the strike on the card under the dragged spell, `effect` (with the
+    // after-spell step where the spell has it), then the last step.
+    using TargetedEffect = void (Spells::*)(const Ref<Card>& spell, const Ref<Card>& target);
+    Routine TargetedSpell(SpellType kind, bool withHitEffect, bool berserkSound, TargetedEffect effect);
     // Sends the dragged card back where it was picked up, casting nothing.
     void ReturnDragged();
     // The dragged card returns to the hand place it holds now (the hand may have closed up under it).
@@ -61,6 +65,11 @@ class Spells : public LevelConcern {
     void Mark(Card* spell);
     void Regeneration(Card* spell);
     void Purification(Card* spell);
+    // The middles of the targeted spells; the target may have gone during the strike.
+    void Berserk(const Ref<Card>& spell, const Ref<Card>& target);
+    void Energize(const Ref<Card>& spell, const Ref<Card>& target);
+    void Leech(const Ref<Card>& spell, const Ref<Card>& target);
+    void Execution(const Ref<Card>& spell, const Ref<Card>& target);
 };
 
 } // namespace mk
