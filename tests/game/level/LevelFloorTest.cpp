@@ -7,7 +7,22 @@
 namespace mk::test {
 namespace {
 
-using LevelFloorTest = LevelFixture;
+// The floor tests, with the way to a floor's entry offer as one step.
+class LevelFloorTest : public LevelFixture {
+  public:
+    // Plays `floor` with `hand` in the hand, drops the key on the exit, taps the open door and waits
+    // until the floor's entry (a reward choice or the shop) is laid out and play is free again.
+    ::testing::AssertionResult reachEntryOffer(int floor, std::vector<StoredCard> hand = {}) {
+        RunSetup run;
+        run.floor = floor;
+        run.hand = std::move(hand);
+        play(run);
+        if (!unlockExit()) return ::testing::AssertionFailure() << "the exit was never unlocked";
+        tap(*exitCard());
+        if (!stepUntilOffer()) return ::testing::AssertionFailure() << "the entry's offer never came";
+        return ::testing::AssertionSuccess();
+    }
+};
 
 // A face-down enemy made plain and opened by a tap.
 Card* openedEnemy(LevelFixture& f, int life, int attack, std::size_t which = 0) {
@@ -25,6 +40,17 @@ Card* takeableCard(LevelFixture& f) {
 bool onBoard(const LevelFixture& f, const Card& card) {
     const auto& board = f.dungeon->allDeckCards;
     return std::any_of(board.begin(), board.end(), [&](const Ref<Card>& c) { return c.get() == &card; });
+}
+
+// Takes every board card but the two away, as if the floor had been played down to them.
+void leaveOnly(LevelFixture& f, const Card& boss, const Card& kept) {
+    for (const Ref<Card>& card : std::vector<Ref<Card>>(f.dungeon->allDeckCards)) {
+        if (card.get() == &boss || card.get() == &kept) continue;
+        f.dungeon->RemoveCard(card);
+        std::erase(f.dungeon->allEnemies, card);
+        f.engine.destroy(&card->object());
+    }
+    f.frames(2);
 }
 
 std::vector<StoredCard> fullHand() {
@@ -92,12 +118,7 @@ TEST_F(LevelFloorTest, TheExitAndTheKeyExplainThemselvesUntilTheDoorIsOpen) {
 // ---- rewards ----
 
 TEST_F(LevelFloorTest, AFreeWeaponGoesIntoTheHandAndOnToTheNextFloor) {
-    RunSetup run;
-    run.floor = 5; // floor 5's entry offers a weapon, an armor and a spell
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(5)); // floor 5's entry offers a weapon, an armor and a spell
     Card* weapon = offeredOfKind(CardType::weapon);
     ASSERT_NE(weapon, nullptr);
     const int table = weapon->rndCount, points = int(weapon->allPoints.size());
@@ -115,13 +136,7 @@ TEST_F(LevelFloorTest, AFreeWeaponGoesIntoTheHandAndOnToTheNextFloor) {
 }
 
 TEST_F(LevelFloorTest, AFullHandKeepsTheRewardChoiceOpen) {
-    RunSetup run;
-    run.floor = 5;
-    run.hand = fullHand();
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(5, fullHand()));
     Card* weapon = offeredOfKind(CardType::weapon);
     ASSERT_NE(weapon, nullptr);
     tap(*weapon);
@@ -133,12 +148,7 @@ TEST_F(LevelFloorTest, AFullHandKeepsTheRewardChoiceOpen) {
 }
 
 TEST_F(LevelFloorTest, AFreeGoldRewardGoesToTheHeroNotTheHand) {
-    RunSetup run;
-    run.floor = 1; // floor 1's entry restores a worn hero: life 10 of 20 is at half
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(1)); // floor 1's entry restores a worn hero: life 10 of 20 is at half
     Card* gold = offeredOfKind(CardType::gold);
     ASSERT_NE(gold, nullptr);
     const int before = saved(keys::Gold), value = gold->value;
@@ -152,12 +162,7 @@ TEST_F(LevelFloorTest, AFreeGoldRewardGoesToTheHeroNotTheHand) {
 }
 
 TEST_F(LevelFloorTest, AFreeRelicFillsTheNextSlotAndShowsInTheRelicBar) {
-    RunSetup run;
-    run.floor = 4; // floor 4's entry is the relic choice
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(4)); // floor 4's entry is the relic choice
     Card* relic = offeredOfKind(CardType::item);
     ASSERT_NE(relic, nullptr);
     const int number = relic->value;
@@ -177,12 +182,7 @@ TEST_F(LevelFloorTest, AFreeRelicFillsTheNextSlotAndShowsInTheRelicBar) {
 // ---- the shop ----
 
 TEST_F(LevelFloorTest, AShopCardIsBoughtIntoTheHandAndOneBeyondTheGoldIsRefused) {
-    RunSetup run;
-    run.floor = 2; // floor 2's entry is the shop
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(2)); // floor 2's entry is the shop
     std::vector<Card*> goods = offered();
     ASSERT_EQ(goods.size(), 7u);
     Card* spell = goods[3];
@@ -216,13 +216,7 @@ TEST_F(LevelFloorTest, AShopCardIsBoughtIntoTheHandAndOneBeyondTheGoldIsRefused)
 }
 
 TEST_F(LevelFloorTest, TheShopAsksForGoldBeforeRoomAndARelicNeedsNoRoom) {
-    RunSetup run;
-    run.floor = 2;
-    run.hand = fullHand();
-    play(run);
-    ASSERT_TRUE(unlockExit());
-    tap(*exitCard());
-    ASSERT_TRUE(stepUntilOffer());
+    ASSERT_TRUE(reachEntryOffer(2, fullHand()));
     std::vector<Card*> goods = offered();
     ASSERT_EQ(goods.size(), 7u);
     Card* spell = goods[3];
@@ -397,14 +391,7 @@ TEST_P(SecondWave, RefillsTheBoardAroundTheLoneBoss) {
     boss->valueAttack = 0;
     Card* last = takeableCard(*this);
     ASSERT_NE(last, nullptr);
-    // Everything else has gone already.
-    for (const Ref<Card>& card : std::vector<Ref<Card>>(dungeon->allDeckCards)) {
-        if (card.get() == boss || card.get() == last) continue;
-        dungeon->RemoveCard(card);
-        std::erase(dungeon->allEnemies, card);
-        engine.destroy(&card->object());
-    }
-    frames(2);
+    leaveOnly(*this, *boss, *last); // everything else has gone already
     open(*last);
     ASSERT_TRUE(stepUntilFree());
     const int moves = controller->curMovesBossRound;
@@ -443,13 +430,7 @@ TEST_F(LevelFloorTest, CharmingTheLastEnemyBesideTheBossBringsTheSecondWave) {
     Card* enemy = openedEnemy(*this, 4, 0);
     ASSERT_NE(enemy, nullptr);
     ASSERT_TRUE(stepUntilFree());
-    for (const Ref<Card>& card : std::vector<Ref<Card>>(dungeon->allDeckCards)) {
-        if (card.get() == boss || card.get() == enemy) continue;
-        dungeon->RemoveCard(card);
-        std::erase(dungeon->allEnemies, card);
-        engine.destroy(&card->object());
-    }
-    frames(2);
+    leaveOnly(*this, *boss, *enemy);
     Card* charm = dungeon->allHandCards.front().get();
     ASSERT_EQ(charm->allPoints.size(), 2u);
 
