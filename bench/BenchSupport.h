@@ -4,6 +4,7 @@
 #include "backends/headless/HeadlessHost.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameScenes.h"
+#include "game/support/ProgramSettings.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -36,6 +37,18 @@ struct BenchFolder {
     BenchFolder& operator=(const BenchFolder&) = delete;
 };
 
+// The headless benches' one data folder: the program's settings point the save store at it.
+inline BenchFolder& gameDataFolder() {
+    static BenchFolder folder("murkhold-bench", [](const std::filesystem::path& path) {
+        ProgramSettings::shared().dataFolder = path;
+    });
+    return folder;
+}
+
+inline double seconds(SteadyClock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
 // The game's scenes on the headless host over `folder`, keeping no draw list.
 struct HeadlessGame {
     HeadlessHost host;
@@ -44,11 +57,21 @@ struct HeadlessGame {
         host.recordDraw = false;
         registerGameScenes(engine);
     }
-};
 
-inline double seconds(SteadyClock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+    // The seconds one frame takes.
+    double timedFrame() {
+        const auto begin = SteadyClock::now();
+        host.step(engine);
+        return seconds(SteadyClock::now() - begin);
+    }
+    // The seconds from loading `scene` to the end of its first frame.
+    double timedLoad(int scene) {
+        const auto begin = SteadyClock::now();
+        engine.loadSceneNow(scene);
+        host.step(engine);
+        return seconds(SteadyClock::now() - begin);
+    }
+};
 
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;

@@ -27,13 +27,6 @@ using namespace mk::bench;
 constexpr int kFullBoard = 20;
 constexpr int kWideFloor = 11; // five columns: twenty cards make four full rows
 
-BenchFolder& benchFolder() {
-    static BenchFolder folder("murkhold-bench", [](const std::filesystem::path& path) {
-        ProgramSettings::shared().dataFolder = path;
-    });
-    return folder;
-}
-
 // A knight's new run on `floor`: the knight's five starting cards go into the hand.
 void writeRun(int floor) {
     SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
@@ -49,24 +42,19 @@ double threadCpuSeconds() {
 }
 
 void BM_LevelSceneLoadToFirstFrameCold(benchmark::State& state) {
-    benchFolder();
+    gameDataFolder();
     loadClipLibrary(std::filesystem::path(MURKHOLD_CONTENT_DIR) / "sounds.json"); // the program's own start
     for (auto _ : state) {
-        HeadlessGame game(benchFolder().path);
-        auto& [host, engine] = game;
+        HeadlessGame game(gameDataFolder().path);
         writeRun(0); // the level as the first scene goes on with this run
-        const auto begin = SteadyClock::now();
-        engine.loadSceneNow(scenes::kLevel);
-        host.step(engine);
-        state.SetIterationTime(seconds(SteadyClock::now() - begin));
+        state.SetIterationTime(game.timedLoad(scenes::kLevel));
     }
 }
 // Only the process's first load reads the content, so this runs once.
 BENCHMARK(BM_LevelSceneLoadToFirstFrameCold)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelSceneLoadToFirstFrame(benchmark::State& state) {
-    benchFolder();
-    HeadlessGame game(benchFolder().path);
+    HeadlessGame game(gameDataFolder().path);
     auto& [host, engine] = game;
     engine.loadSceneNow(scenes::kMainMenu);
     writeRun(0);
@@ -74,10 +62,7 @@ void BM_LevelSceneLoadToFirstFrame(benchmark::State& state) {
     host.step(engine);
     for (auto _ : state) {
         writeRun(0);
-        const auto begin = SteadyClock::now();
-        engine.loadSceneNow(scenes::kLevel);
-        host.step(engine);
-        state.SetIterationTime(seconds(SteadyClock::now() - begin));
+        state.SetIterationTime(game.timedLoad(scenes::kLevel));
     }
     state.counters["objects"] = double(engine.roots().size());
 }
@@ -85,7 +70,7 @@ BENCHMARK(BM_LevelSceneLoadToFirstFrame)->UseManualTime()->Unit(benchmark::kMill
 
 // The level scene after the menu, its floor dealt with 20 board cards and 5 hand cards.
 struct FullFloor {
-    HeadlessGame game{benchFolder().path};
+    HeadlessGame game{gameDataFolder().path};
     SceneObject* level = nullptr;
     DungeonBehaviour* dungeon = nullptr;
     LevelServices* services = nullptr;
@@ -125,9 +110,7 @@ void BM_LevelSceneFrameFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         host.movePointer({660.0f + float((i * 7) % 600), 250.0f + float((i * 3) % 500)});
         ++i;
-        const auto begin = SteadyClock::now();
-        host.step(engine);
-        const double cost = seconds(SteadyClock::now() - begin);
+        const double cost = floor.game.timedFrame();
         frames.push_back(cost);
         state.SetIterationTime(cost);
     }
@@ -172,9 +155,7 @@ void BM_LevelSceneFrameDragAndFlight(benchmark::State& state) {
         if (i % 24 == 0 && flying) flights->startRoutine(flights->FlyToHeroSequence(flying, icon));
         ++i;
         const double cpuBegin = threadCpuSeconds();
-        const auto begin = SteadyClock::now();
-        host.step(engine);
-        const double cost = seconds(SteadyClock::now() - begin);
+        const double cost = floor.game.timedFrame();
         cpu.push_back(threadCpuSeconds() - cpuBegin);
         frames.push_back(cost);
         state.SetIterationTime(cost);

@@ -4,7 +4,6 @@
 // its buttons. The sounds are rendered before, as the program does before its first scene.
 #include "BenchSupport.h"
 #include "game/support/Clips.h"
-#include "game/support/ProgramSettings.h"
 #include <filesystem>
 #include <vector>
 
@@ -12,49 +11,33 @@ namespace {
 using namespace mk;
 using namespace mk::bench;
 
-BenchFolder& benchFolder() {
-    static BenchFolder folder("murkhold-bench", [](const std::filesystem::path& path) {
-        ProgramSettings::shared().dataFolder = path;
-    });
-    return folder;
-}
-
 // A fresh save each time: the first start's defaults and the hundred relic counters are written too.
 void BM_MenuSceneLoadToFirstFrameCold(benchmark::State& state) {
-    benchFolder();
+    gameDataFolder();
     loadClipLibrary(std::filesystem::path(MURKHOLD_CONTENT_DIR) / "sounds.json");
     for (auto _ : state) {
-        std::filesystem::remove(benchFolder().path / "Murkhold.txt");
-        HeadlessGame game(benchFolder().path);
-        auto& [host, engine] = game;
-        const auto begin = SteadyClock::now();
-        engine.loadSceneNow(scenes::kMainMenu);
-        host.step(engine);
-        state.SetIterationTime(seconds(SteadyClock::now() - begin));
+        std::filesystem::remove(gameDataFolder().path / "Murkhold.txt");
+        HeadlessGame game(gameDataFolder().path);
+        state.SetIterationTime(game.timedLoad(scenes::kMainMenu));
     }
 }
 // Only the process's first load reads the content, so this runs once.
 BENCHMARK(BM_MenuSceneLoadToFirstFrameCold)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MenuSceneLoadToFirstFrame(benchmark::State& state) {
-    benchFolder();
-    HeadlessGame game(benchFolder().path);
+    HeadlessGame game(gameDataFolder().path);
     auto& [host, engine] = game;
     engine.loadSceneNow(scenes::kMainMenu);
     host.step(engine);
     for (auto _ : state) {
-        const auto begin = SteadyClock::now();
-        engine.loadSceneNow(scenes::kMainMenu);
-        host.step(engine);
-        state.SetIterationTime(seconds(SteadyClock::now() - begin));
+        state.SetIterationTime(game.timedLoad(scenes::kMainMenu));
     }
     state.counters["objects"] = double(engine.roots().size());
 }
 BENCHMARK(BM_MenuSceneLoadToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MenuFramePointerOverButtons(benchmark::State& state) {
-    benchFolder();
-    HeadlessGame game(benchFolder().path);
+    HeadlessGame game(gameDataFolder().path);
     auto& [host, engine] = game;
     engine.loadSceneNow(scenes::kMainMenu);
     host.step(engine, 2);
@@ -65,9 +48,7 @@ void BM_MenuFramePointerOverButtons(benchmark::State& state) {
         // Up and down the column of buttons, lighting and dimming them.
         host.movePointer({960.0f + float((i * 13) % 300) - 150, 380.0f + float((i * 29) % 520)});
         ++i;
-        const auto begin = SteadyClock::now();
-        host.step(engine);
-        const double cost = seconds(SteadyClock::now() - begin);
+        const double cost = game.timedFrame();
         frames.push_back(cost);
         state.SetIterationTime(cost);
     }
