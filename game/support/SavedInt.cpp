@@ -27,18 +27,29 @@ constexpr int kLastLanguage = 10;    // eleven languages
 // Hero stats and card values: content numbers are at most 9999, and upgrades and relics add a little.
 constexpr int kMaxStat = 99'999;
 
+// The usual ranges: a flag, a count that only grows, a settings row's markers, an upgrade's level, and a
+// hero stat or card value.
 constexpr SavedIntRange flag(std::string_view key) {
     return {key, 0, 1};
 }
 constexpr SavedIntRange counter(std::string_view key) {
     return {key, 0, kMaxSavedCounter};
 }
+constexpr SavedIntRange setting(std::string_view key) {
+    return {key, 0, kMaxLevelSetting};
+}
+constexpr SavedIntRange upgrade(std::string_view key) {
+    return {key, 0, kLastUpgrade};
+}
+constexpr SavedIntRange stat(std::string_view key) {
+    return {key, 0, kMaxStat};
+}
 
 constexpr std::array kRanges{
     // Settings
-    SavedIntRange{keys::Sound, 0, kMaxLevelSetting},
-    SavedIntRange{keys::Music, 0, kMaxLevelSetting},
-    SavedIntRange{keys::SpeedMouse, 0, kMaxLevelSetting},
+    setting(keys::Sound),
+    setting(keys::Music),
+    setting(keys::SpeedMouse),
     SavedIntRange{keys::LanguageCount, 0, kLastLanguage},
     flag(keys::FirstStart),
     SavedIntRange{keys::ResolutionIndex, 0, 1023},
@@ -47,14 +58,14 @@ constexpr std::array kRanges{
     counter(keys::Crystal),
     SavedIntRange{keys::AllHeroes, 0, kLastHero},
     SavedIntRange{keys::Hero, 0, kLastHero, false, true}, // a hero beyond the tables plays the knight
-    SavedIntRange{keys::UpdateFood, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateGold, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateMaxLife, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateLife, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateMana, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateArmor, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdateWeapon, 0, kLastUpgrade},
-    SavedIntRange{keys::UpdatePoints, 0, kLastUpgrade},
+    upgrade(keys::UpdateFood),
+    upgrade(keys::UpdateGold),
+    upgrade(keys::UpdateMaxLife),
+    upgrade(keys::UpdateLife),
+    upgrade(keys::UpdateMana),
+    upgrade(keys::UpdateArmor),
+    upgrade(keys::UpdateWeapon),
+    upgrade(keys::UpdatePoints),
     SavedIntRange{keys::RelicCountPlayCardWord, 0, kMaxStat, true},
     counter(keys::AchiveKilledEnemy),
     counter(keys::AchiveDestroyCard),
@@ -64,18 +75,18 @@ constexpr std::array kRanges{
     flag(keys::FirstTime),
     counter(keys::Gold), // purchases need the gold first, so it never falls below 0
     SavedIntRange{keys::RelicCount, 0, kRelicKinds},
-    SavedIntRange{keys::VampireBiteCount, 0, kMaxStat},
+    stat(keys::VampireBiteCount),
     counter(keys::CountPlayCard),
     SavedIntRange{keys::CurLife, -kMaxStat, kMaxStat}, // at or below 0 the hero is dead
-    SavedIntRange{keys::CurMana, 0, kMaxStat},
-    SavedIntRange{keys::CurHungry, 0, kMaxStat},
-    SavedIntRange{keys::CurFear, 0, kMaxStat},
-    SavedIntRange{keys::CurArmor, 0, kMaxStat},
-    SavedIntRange{keys::RegenerationCount, 0, kMaxStat},
-    SavedIntRange{keys::MaxLife, 0, kMaxStat},
-    SavedIntRange{keys::MaxMana, 0, kMaxStat},
-    SavedIntRange{keys::MaxHungry, 0, kMaxStat},
-    SavedIntRange{keys::MaxFear, 0, kMaxStat},
+    stat(keys::CurMana),
+    stat(keys::CurHungry),
+    stat(keys::CurFear),
+    stat(keys::CurArmor),
+    stat(keys::RegenerationCount),
+    stat(keys::MaxLife),
+    stat(keys::MaxMana),
+    stat(keys::MaxHungry),
+    stat(keys::MaxFear),
     flag(keys::IsFear),
     flag(keys::IsHungry),
     flag(keys::IsBlindness),
