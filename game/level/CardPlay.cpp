@@ -171,17 +171,18 @@ void CardPlay::OnCardPlayed(Ref<Card> card) {
 
     MainHero* hero = services->hero.get();
     if (!hero) return;
-    if (Every(play->relicRestoreArmorAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddArmor))
+    const RelicPeriods& every = play->relicPeriods;
+    if (Every(every.relicRestoreArmorAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddArmor))
         hero->AddArmor(1);
-    if (Every(play->relicRestoreFearAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddFear))
+    if (Every(every.relicRestoreFearAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddFear))
         hero->LowerFear(1);
-    if (Every(play->relicRestoreHpAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddHp))
+    if (Every(every.relicRestoreHpAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddHp))
         hero->AddLife(1);
-    if (Every(play->relicRestoreHungryAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddHungry))
+    if (Every(every.relicRestoreHungryAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddHungry))
         hero->AddHungry(1);
-    if (Every(play->relicRestoreManaAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddMana))
+    if (Every(every.relicRestoreManaAfterPlayCard) && hero->HasRelic(RelicType::relic_playCardAddMana))
         hero->AddMana(1);
-    if (Every(play->relicRandomEnemyDamageAfterPlayCard)) {
+    if (Every(every.relicRandomEnemyDamageAfterPlayCard)) {
         const std::vector<Ref<Card>> shown = play->GetShownEnemies();
         if (!shown.empty() && hero->HasRelic(RelicType::relic_playCardDamageRandomEnemy)) {
             const int pick = Random::shared().rangeInclusive(0, int(shown.size()) - 1);
@@ -189,7 +190,7 @@ void CardPlay::OnCardPlayed(Ref<Card> card) {
         }
     }
 
-    if (Every(play->relicAutomatUseSkill) && hero->HasRelic(RelicType::relic_automatSkillAfterShowCard))
+    if (Every(every.relicAutomatUseSkill) && hero->HasRelic(RelicType::relic_automatSkillAfterShowCard))
         hero->UseHeroSkill(true);
 
     if (hero->allRelics) {

@@ -18,6 +18,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "game/level/CardEnums.h"
 #include "game/level/LevelRules.h"
+#include "game/level/RelicPeriods.h"
 #include "game/support/MyControl.h"
 #include <ctime>
 #include <functional>
@@ -74,15 +75,7 @@ class MoveByFinger : public Component, public LevelRules {
     // ---- tuning ----
     int maxHandCard = 5;
     int countMovesBossRound = 10; // hits a ghost boss takes before it attacks
-    // Every this many counted plays the relic of that name acts (each must be positive).
-    int relicRestoreHpAfterPlayCard = 7;
-    int relicRestoreManaAfterPlayCard = 5;
-    int relicRestoreFearAfterPlayCard = 5;
-    int relicRestoreHungryAfterPlayCard = 5;
-    int relicRestoreArmorAfterPlayCard = 5;
-    int relicRandomEnemyDamageAfterPlayCard = 5;
-    int relicTripleValue = 15;
-    int relicAutomatUseSkill = 3;
+    RelicPeriods relicPeriods;    // how often the relics that act on counted plays act
 
     // ---- play state ----
     bool isStartMove = false;               // a card is being dragged

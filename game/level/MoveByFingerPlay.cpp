@@ -71,7 +71,8 @@ Routine MoveByFinger::TrapKillSequence(Ref<Card> dragged) {
 }
 
 bool MoveByFinger::IsTripleResult() {
-    if (countPlayCard <= 0 || relicTripleValue <= 0 || countPlayCard % relicTripleValue != 0) return false;
+    const int period = relicPeriods.relicTripleValue;
+    if (countPlayCard <= 0 || period <= 0 || countPlayCard % period != 0) return false;
     return hero && hero->HasRelic(RelicType::relic_playCardTripleResult);
 }
 

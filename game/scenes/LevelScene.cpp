@@ -87,17 +87,6 @@ void assignClips(LevelClips& c) {
         c.*field = clip(name);
 }
 
-void applyRelicPeriods(MoveByFinger& c, const RelicPeriods& p) {
-    c.relicRestoreHpAfterPlayCard = p.relicRestoreHpAfterPlayCard;
-    c.relicRestoreManaAfterPlayCard = p.relicRestoreManaAfterPlayCard;
-    c.relicRestoreFearAfterPlayCard = p.relicRestoreFearAfterPlayCard;
-    c.relicRestoreHungryAfterPlayCard = p.relicRestoreHungryAfterPlayCard;
-    c.relicRestoreArmorAfterPlayCard = p.relicRestoreArmorAfterPlayCard;
-    c.relicRandomEnemyDamageAfterPlayCard = p.relicRandomEnemyDamageAfterPlayCard;
-    c.relicTripleValue = p.relicTripleValue;
-    c.relicAutomatUseSkill = p.relicAutomatUseSkill;
-}
-
 // The dungeon floor under everything: flagstones laid in bond, drawn as the stone with its mortar
 // joints over it (plain upright rectangles, the cheapest thing to draw). It is the canvas's first
 // child, so the cell borders laid at the canvas's second place lie right over it.
@@ -233,7 +222,7 @@ void buildLevelScene(Engine& engine, LevelEntry entry) {
     controller.services = &services;
     controller.hero = &hero;
     controller.dungeon = &dungeon;
-    applyRelicPeriods(controller, content.relics.periods);
+    controller.relicPeriods = content.relics.periods;
     dungeon.services = &services;
     dungeon.mainHero = &hero;
     dungeon.countCardOnLevel = content.floors.countCardOnLevel;

@@ -4,6 +4,7 @@
 // shaped like the fields of the components it is copied onto (Card, MainHero, Relic, DungeonBehaviour,
 // MainMenu); pictures are resource paths named in content/art.json, texts are localization keys.
 #include "game/level/CardEnums.h"
+#include "game/level/RelicPeriods.h"
 #include "game/level/ResultType.h"
 #include <string>
 #include <vector>
@@ -50,18 +51,6 @@ struct HeroTables {
     std::vector<std::string> names;            // name keys
     std::vector<std::string> heroDescription;  // description keys
     std::vector<std::string> allHeroPortraits; // picture paths
-};
-
-// The play controller's every-N numbers of the relics that act on counted plays.
-struct RelicPeriods {
-    int relicRestoreArmorAfterPlayCard = 5;
-    int relicRestoreFearAfterPlayCard = 5;
-    int relicRestoreHpAfterPlayCard = 7;
-    int relicRestoreHungryAfterPlayCard = 5;
-    int relicRestoreManaAfterPlayCard = 5;
-    int relicRandomEnemyDamageAfterPlayCard = 5;
-    int relicAutomatUseSkill = 3;
-    int relicTripleValue = 15;
 };
 
 // Indexed by the RelicType number.

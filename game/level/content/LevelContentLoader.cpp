@@ -187,11 +187,10 @@ bool readHeroes(ContentJson& in, const Json& doc, HeroTables& out) {
 
 // One row per relic; row i must be the relic whose RelicType number is i. Then the controller's periods.
 bool readRelics(ContentJson& in, const Json& doc, RelicTables& out) {
-    in.onlyMembers(doc, "",
-                   {"relics", "relicRestoreArmorAfterPlayCard", "relicRestoreFearAfterPlayCard",
-                    "relicRestoreHpAfterPlayCard", "relicRestoreHungryAfterPlayCard",
-                    "relicRestoreManaAfterPlayCard", "relicRandomEnemyDamageAfterPlayCard",
-                    "relicAutomatUseSkill", "relicTripleValue"});
+    std::vector<std::string_view> members{"relics"};
+    for (const RelicPeriodField& period : kRelicPeriodFields)
+        members.push_back(period.name);
+    in.onlyMembers(doc, "", members);
     const Json* rows = in.arrayMember(doc, "", "relics", true);
     if (rows == nullptr) return false;
     const bool rowsRead =
@@ -218,15 +217,8 @@ bool readRelics(ContentJson& in, const Json& doc, RelicTables& out) {
             return true;
         });
     if (!rowsRead) return false;
-    RelicPeriods& p = out.periods;
-    in.integer(doc, "", "relicRestoreArmorAfterPlayCard", p.relicRestoreArmorAfterPlayCard, true);
-    in.integer(doc, "", "relicRestoreFearAfterPlayCard", p.relicRestoreFearAfterPlayCard, true);
-    in.integer(doc, "", "relicRestoreHpAfterPlayCard", p.relicRestoreHpAfterPlayCard, true);
-    in.integer(doc, "", "relicRestoreHungryAfterPlayCard", p.relicRestoreHungryAfterPlayCard, true);
-    in.integer(doc, "", "relicRestoreManaAfterPlayCard", p.relicRestoreManaAfterPlayCard, true);
-    in.integer(doc, "", "relicRandomEnemyDamageAfterPlayCard", p.relicRandomEnemyDamageAfterPlayCard, true);
-    in.integer(doc, "", "relicAutomatUseSkill", p.relicAutomatUseSkill, true);
-    in.integer(doc, "", "relicTripleValue", p.relicTripleValue, true);
+    for (const auto& [name, field] : kRelicPeriodFields)
+        in.integer(doc, "", name, out.periods.*field, true);
     return !in.failed();
 }
 

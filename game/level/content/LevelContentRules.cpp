@@ -95,17 +95,8 @@ void checkRelics(const RelicTables& r, Problems& p) {
         }
     }
     const std::vector<std::pair<RelicType, int>> counted = countedRelics(r.periods);
-    const std::pair<std::string_view, int> periods[] = {
-        {"relicRestoreArmorAfterPlayCard", r.periods.relicRestoreArmorAfterPlayCard},
-        {"relicRestoreFearAfterPlayCard", r.periods.relicRestoreFearAfterPlayCard},
-        {"relicRestoreHpAfterPlayCard", r.periods.relicRestoreHpAfterPlayCard},
-        {"relicRestoreHungryAfterPlayCard", r.periods.relicRestoreHungryAfterPlayCard},
-        {"relicRestoreManaAfterPlayCard", r.periods.relicRestoreManaAfterPlayCard},
-        {"relicRandomEnemyDamageAfterPlayCard", r.periods.relicRandomEnemyDamageAfterPlayCard},
-        {"relicAutomatUseSkill", r.periods.relicAutomatUseSkill},
-        {"relicTripleValue", r.periods.relicTripleValue}};
-    for (const auto& [field, value] : periods)
-        if (value < 1) p.add(kRelicsFile, field, "an every-N number must be at least 1");
+    for (const auto& [name, field] : kRelicPeriodFields)
+        if (r.periods.*field < 1) p.add(kRelicsFile, name, "an every-N number must be at least 1");
     for (std::size_t i = 0; i < relics; ++i) {
         const auto type = static_cast<RelicType>(i);
         const auto it =
