@@ -30,13 +30,7 @@ struct Writer : Component {
 
 class SaveStoreFrameTest : public ::testing::Test {
   protected:
-    SaveStoreConfig config(const fs::path& folder) const {
-        SaveStoreConfig c;
-        c.folder = folder;
-        c.fileName = "Murkhold.txt";
-        c.scrambleKey = "Gloomwarden";
-        return c;
-    }
+    SaveStoreConfig config(const fs::path& folder) const { return test::storeConfigIn(folder); }
     void SetUp() override { SaveStore::shared().start(config(framed.path())); }
     void TearDown() override { SaveStore::shared().start(config(spare.path())); } // off the deleted folder
     test::TempFolder framed, immediate, spare;

@@ -19,10 +19,9 @@
 namespace mk {
 namespace {
 namespace fs = std::filesystem;
+using test::kEmptyStoreText;
 using test::readBytes;
 using test::writeBytes;
-
-constexpr const char* emptyText = R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
 
 SaveFormat gameFormat() {
     return {true, toUtf16Units("Gloomwarden")};
@@ -34,22 +33,14 @@ class StoreHazardTest : public ::testing::Test {
         setReadFaultForTesting(ReadFault::None);
         setReplaceFaultForTesting(ReplaceFault::None);
     }
-    SaveStoreConfig config() const {
-        SaveStoreConfig c;
-        c.folder = folder.path();
-        c.fileName = "Murkhold.txt";
-        c.scrambleKey = "Gloomwarden";
-        return c;
-    }
+    SaveStoreConfig config() const { return test::storeConfigIn(folder.path()); }
     fs::path file() const { return folder.path() / "Murkhold.txt"; }
     std::string savedWith(int crystals) const {
         SaveData data;
         data.ints.push_back({"Crystal", crystals});
         return encodeSaveFile(data, gameFormat());
     }
-    std::vector<fs::path> setAside() const {
-        return test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
-    }
+    std::vector<fs::path> setAside() const { return test::setAsideIn(folder.path()); }
 
     test::TempFolder folder;
     LogCapture log;
@@ -90,7 +81,7 @@ TEST_F(StoreHazardTest, SomethingOtherThanAFileIsMovedAsideWithoutWaiting) {
         SaveStore s;
         s.start(cfg);
         EXPECT_TRUE(log.contains(c.logged)) << c.what;
-        EXPECT_EQ(test::filesStartingWith(own.path(), "Murkhold.txt.corrupt-").size(), 1u) << c.what;
+        EXPECT_EQ(test::setAsideIn(own.path()).size(), 1u) << c.what;
         EXPECT_EQ(fs::symlink_status(cfg.fullPath()).type(), fs::file_type::regular) << c.what;
         s.writeInt("Crystal", 3);
         SaveStore again;
@@ -129,7 +120,7 @@ TEST_F(StoreHazardTest, FileThatCannotBeReadNowIsLeftAsItIs) {
         s.start(cfg); // a later scene: the session's changes stay, the file is still not touched
         EXPECT_EQ(s.readString("Language", ""), "Deutsch") << name;
         EXPECT_EQ(readBytes(cfg.fullPath()), progress) << name;
-        EXPECT_TRUE(test::filesStartingWith(own.path(), "Murkhold.txt.corrupt-").empty()) << name;
+        EXPECT_TRUE(test::setAsideIn(own.path()).empty()) << name;
         EXPECT_EQ(test::filesStartingWith(own.path(), "Murkhold.txt").size(), 1u) << name;
 
         SaveStore nextLaunch; // once it reads again, the progress is all there
@@ -263,8 +254,8 @@ TEST_F(StoreHazardTest, DamageIsDescribedAsItIs) {
         {"empty", "", "is empty", false},
         {"cut short", whole.substr(0, whole.size() - 9), "is cut short: it ends at byte", false},
         {"cut inside a character", whole.substr(0, dagger + 2), "ends in the middle of a character", false},
-        {"another key", scrambleText(emptyText, toUtf16Units("Shadowspire")), "written with another key?",
-         true},
+        {"another key", scrambleText(kEmptyStoreText, toUtf16Units("Shadowspire")),
+         "written with another key?", true},
         {"not text", "\xFF\xFE\xFD", "not UTF-8 text", false},
         {"changed inside", flipped, "is not valid JSON (at byte", false},
     };

@@ -10,11 +10,11 @@
 namespace mk {
 namespace {
 namespace fs = std::filesystem;
+using test::kEmptyStoreText;
 using test::readBytes;
 using test::writeBytes;
 
 constexpr const char* key = "Gloomwarden";
-constexpr const char* emptyText = R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
 constexpr const char* validText =
     R"({"StringData":[{"Key":"Language","Value":"Русский 地下 😀"}],"IntData":[{"Key":"Crystal","Value":12}],)"
     R"("FloatData":[{"Key":"Zoom","Value":1.5}],"BoolData":[{"Key":"isFear","Value":true}]})";
@@ -23,25 +23,17 @@ std::string scrambled(const std::string& text) {
     return scrambleText(text, toUtf16Units(key));
 }
 
-SaveStoreConfig configIn(const fs::path& folder) {
-    SaveStoreConfig c;
-    c.folder = folder;
-    c.fileName = "Murkhold.txt";
-    c.scrambleKey = key;
-    return c;
-}
-
 // Starts a store on a file holding `bytes`. A file that loads leaves no trace; one that doesn't is
 // logged, kept whole under a new name, and replaced by an empty store. Gives whether it loaded.
 bool startOn(const std::string& bytes, const std::string& what) {
     test::TempFolder folder;
-    const SaveStoreConfig cfg = configIn(folder.path());
+    const SaveStoreConfig cfg = test::storeConfigIn(folder.path());
     writeBytes(cfg.fullPath(), bytes);
     LogCapture log;
     SaveStore store;
     store.start(cfg);
     EXPECT_TRUE(store.isStarted()) << what;
-    const auto aside = test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
+    const auto aside = test::setAsideIn(folder.path());
     if (aside.empty()) {
         EXPECT_EQ(readBytes(cfg.fullPath()), bytes) << what; // loading never rewrites a good file
         return true;
@@ -51,7 +43,8 @@ bool startOn(const std::string& bytes, const std::string& what) {
     EXPECT_TRUE(log.contains("the store starts empty")) << what;
     EXPECT_EQ(store.readInt("Crystal", 0), 0) << what;
     EXPECT_EQ(store.readString("Language", ""), "") << what;
-    EXPECT_EQ(unscrambleText(readBytes(cfg.fullPath()), toUtf16Units(key)).value_or(""), emptyText) << what;
+    EXPECT_EQ(unscrambleText(readBytes(cfg.fullPath()), toUtf16Units(key)).value_or(""), kEmptyStoreText)
+        << what;
     store.writeInt("Crystal", 1); // and it works on as usual
     EXPECT_EQ(store.readInt("Crystal", 0), 1) << what;
     return false;
@@ -118,18 +111,18 @@ TEST(SaveStoreLoad, DamagedFilesAreSetAside) {
          R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[{"Key":"a","Value":1}]})"},
         {"bool Value is null",
          R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[{"Key":"a","Value":null}]})"},
-        {"trailing text", std::string(emptyText) + "x"},
-        {"two objects", std::string(emptyText) + emptyText},
-        {"comment", std::string("/*c*/") + emptyText},
+        {"trailing text", std::string(kEmptyStoreText) + "x"},
+        {"two objects", std::string(kEmptyStoreText) + kEmptyStoreText},
+        {"comment", std::string("/*c*/") + kEmptyStoreText},
     };
     for (const auto& [what, text] : texts)
         EXPECT_FALSE(startOn(scrambled(text), what)) << what;
 
     const std::vector<std::pair<std::string, std::string>> raw = {
-        {"unscrambled store", emptyText}, // read with scrambling on: the wrong key, in effect
+        {"unscrambled store", kEmptyStoreText}, // read with scrambling on: the wrong key, in effect
         {"not WTF-8", "\xFF\xFE\x80"},
         {"cut inside a sequence", cutInsideASequence(scrambled(validText))},
-        {"byte-order mark and store", "\xEF\xBB\xBF" + scrambled(emptyText)},
+        {"byte-order mark and store", "\xEF\xBB\xBF" + scrambled(kEmptyStoreText)},
         {"NUL bytes", std::string(64, '\0')},
     };
     for (const auto& [what, bytes] : raw)
@@ -160,14 +153,14 @@ TEST(SaveStoreLoad, RandomBytesAndFlippedBytesNeverLoseTheFile) {
 
 TEST(SaveStoreLoad, HugeFileIsSetAsideUnread) {
     test::TempFolder folder;
-    const SaveStoreConfig cfg = configIn(folder.path());
+    const SaveStoreConfig cfg = test::storeConfigIn(folder.path());
     writeBytes(cfg.fullPath(), "head");
     fs::resize_file(cfg.fullPath(), SaveStore::maxFileBytes + 1); // sparse: nothing real written
     LogCapture log;
     SaveStore store;
     store.start(cfg);
     EXPECT_TRUE(log.contains("over the limit of 262144 bytes (a real save is a few kilobytes)"));
-    const auto aside = test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
+    const auto aside = test::setAsideIn(folder.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(fs::file_size(aside[0]), SaveStore::maxFileBytes + 1);
     std::ifstream in(aside[0], std::ios::binary);
@@ -179,12 +172,12 @@ TEST(SaveStoreLoad, HugeFileIsSetAsideUnread) {
 
 TEST(SaveStoreLoad, FolderInPlaceOfTheFileIsSetAside) {
     test::TempFolder folder;
-    const SaveStoreConfig cfg = configIn(folder.path());
+    const SaveStoreConfig cfg = test::storeConfigIn(folder.path());
     fs::create_directory(cfg.fullPath());
     writeBytes(cfg.fullPath() / "inside", "kept");
     SaveStore store;
     store.start(cfg);
-    const auto aside = test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
+    const auto aside = test::setAsideIn(folder.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(aside[0] / "inside"), "kept");
     EXPECT_TRUE(fs::is_regular_file(cfg.fullPath()));

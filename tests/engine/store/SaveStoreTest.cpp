@@ -12,29 +12,22 @@ namespace mk {
 namespace {
 namespace fs = std::filesystem;
 using test::fromHex;
+using test::kEmptyStoreText;
 using test::readBytes;
 using test::writeBytes;
-
-constexpr const char* emptyText = R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
 
 class SaveStoreTest : public ::testing::Test {
   protected:
     void TearDown() override { setReplaceFaultForTesting(ReplaceFault::None); }
 
     SaveStoreConfig config(std::string key = "Gloomwarden") const {
-        SaveStoreConfig c;
-        c.folder = folder.path();
-        c.fileName = "Murkhold.txt";
-        c.scrambleKey = std::move(key);
-        return c;
+        return test::storeConfigIn(folder.path(), std::move(key));
     }
     fs::path file() const { return folder.path() / "Murkhold.txt"; }
     std::string fileText(const std::string& key = "Gloomwarden") const {
         return unscrambleText(readBytes(file()), toUtf16Units(key)).value_or("<not unscrambled>");
     }
-    std::vector<fs::path> setAside() const {
-        return test::filesStartingWith(folder.path(), "Murkhold.txt.corrupt-");
-    }
+    std::vector<fs::path> setAside() const { return test::setAsideIn(folder.path()); }
 
     test::TempFolder folder;
     LogCapture log;
@@ -44,7 +37,7 @@ class SaveStoreTest : public ::testing::Test {
 TEST_F(SaveStoreTest, FirstLaunchWritesAnEmptyStore) {
     store.start(config());
     ASSERT_TRUE(fs::exists(file()));
-    EXPECT_EQ(fileText(), emptyText);
+    EXPECT_EQ(fileText(), kEmptyStoreText);
     EXPECT_EQ(store.readInt("Crystal", 0), 0);
     EXPECT_EQ(store.readString("Language", ""), "");
     EXPECT_EQ(store.readInt("Crystal", 5), 5); // the caller's default, whatever it is
@@ -130,7 +123,7 @@ TEST_F(SaveStoreTest, FileOfAnotherKeyIsSetAsideAndTheStoreStartsEmpty) {
     const auto aside = setAside();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(aside[0]), written); // kept whole, under a new name
-    EXPECT_EQ(fileText("Shadowspire"), emptyText);
+    EXPECT_EQ(fileText("Shadowspire"), kEmptyStoreText);
 }
 
 TEST_F(SaveStoreTest, FileBytesAreExact) {
@@ -202,7 +195,7 @@ TEST_F(SaveStoreTest, InterruptedSaveLeavesThePreviousFileWhole) {
         SaveStore afterCrash; // a later launch reads the previous file and clears the stray temporary files
         afterCrash.start(cfg);
         EXPECT_EQ(afterCrash.readInt("Crystal", 0), 1);
-        EXPECT_TRUE(test::filesStartingWith(own.path(), "Murkhold.txt.corrupt-").empty());
+        EXPECT_TRUE(test::setAsideIn(own.path()).empty());
         EXPECT_TRUE(temporaries().empty());
         EXPECT_EQ(log.contains("left by a save that was cut off"), fault == ReplaceFault::StopBeforeRename);
 
@@ -267,7 +260,7 @@ TEST_F(SaveStoreTest, BeforeStartEverythingIsRefusedAndNothingChanges) {
     store.start(config());
     EXPECT_EQ(store.readInt("Crystal", 0), 0);
     EXPECT_FALSE(store.readBool("isFear", false));
-    EXPECT_EQ(fileText(), emptyText);
+    EXPECT_EQ(fileText(), kEmptyStoreText);
 }
 
 // A name so long that no ".corrupt-..." name fits beside it: the unreadable file can't be moved, so it
@@ -319,7 +312,7 @@ TEST_F(SaveStoreTest, WithoutAutoSaveWritesWaitForSave) {
     cfg.autoSave = false;
     store.start(cfg);
     store.writeInt("Crystal", 3);
-    EXPECT_EQ(fileText(), emptyText);
+    EXPECT_EQ(fileText(), kEmptyStoreText);
     EXPECT_TRUE(store.save());
     EXPECT_EQ(fileText(),
               R"({"StringData":[],"IntData":[{"Key":"Crystal","Value":3}],"FloatData":[],"BoolData":[]})");
@@ -349,7 +342,7 @@ TEST_F(SaveStoreTest, ABatchSavesItsWritesTogetherWhenTheLastBatchEnds) {
             const SaveStore::Batch inner(store);
             store.writeInt("Gold", 0);
         }
-        EXPECT_EQ(fileText(), emptyText) << "nothing reaches the file while a batch is open";
+        EXPECT_EQ(fileText(), kEmptyStoreText) << "nothing reaches the file while a batch is open";
         EXPECT_TRUE(store.hasUnsavedChanges());
         EXPECT_EQ(store.readString("Relic_0", ""), "4") << "reads see the writes at once";
     }

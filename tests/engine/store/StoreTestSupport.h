@@ -1,5 +1,7 @@
 #pragma once
-// A fresh temporary folder per test and small file helpers for the save store's tests.
+// A fresh temporary folder per test, the game's store settings and small file helpers for the save
+// store's tests.
+#include "engine/store/SaveStore.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +59,24 @@ inline std::vector<std::filesystem::path> filesStartingWith(const std::filesyste
         if (item.path().filename().string().rfind(prefix, 0) == 0) found.push_back(item.path());
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// What a store with nothing in it writes.
+inline constexpr const char* kEmptyStoreText =
+    R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})";
+
+// A store in `folder` under the game's file name, scrambled with `key` (the game's by default).
+inline SaveStoreConfig storeConfigIn(const std::filesystem::path& folder, std::string key = "Gloomwarden") {
+    SaveStoreConfig config;
+    config.folder = folder;
+    config.fileName = "Murkhold.txt";
+    config.scrambleKey = std::move(key);
+    return config;
+}
+
+// The damaged saves the store has moved aside in `folder`, sorted.
+inline std::vector<std::filesystem::path> setAsideIn(const std::filesystem::path& folder) {
+    return filesStartingWith(folder, "Murkhold.txt.corrupt-");
 }
 
 } // namespace mk::test

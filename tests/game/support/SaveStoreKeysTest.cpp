@@ -24,12 +24,8 @@ TEST(SaveKeys, ComposedKeysAreTheWordAndTheNumber) {
 // The "ever had" flag and the current status share a text but live in different key spaces.
 TEST(SaveKeys, EverAndCurrentStatusKeysStayApartInTheStore) {
     test::TempFolder folder;
-    SaveStoreConfig config;
-    config.folder = folder.path();
-    config.fileName = "Murkhold.txt";
-    config.scrambleKey = "Gloomwarden";
     SaveStore store;
-    store.start(config);
+    store.start(test::storeConfigIn(folder.path()));
     const std::vector<std::pair<std::string_view, std::string_view>> pairs = {
         {keys::EverFear, keys::IsFear},         {keys::EverBlindness, keys::IsBlindness},
         {keys::EverWeakness, keys::IsWeakness}, {keys::EverCurse, keys::IsCurse},

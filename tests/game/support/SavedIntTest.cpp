@@ -19,13 +19,7 @@ namespace {
 
 class SavedIntTest : public ::testing::Test {
   protected:
-    SavedIntTest() {
-        SaveStoreConfig config;
-        config.folder = folder.path();
-        config.fileName = "Murkhold.txt";
-        config.scrambleKey = "Gloomwarden";
-        SaveStore::shared().start(config);
-    }
+    SavedIntTest() { SaveStore::shared().start(test::storeConfigIn(folder.path())); }
     test::TempFolder folder;
     LogCapture log;
 };
