@@ -1,9 +1,10 @@
 #include "backends/sdl/SdlHost.h"
-#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/MixerOutput.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/SoundPlayer.h"
 #include "engine/platform/Log.h"
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,7 +89,7 @@ struct SdlHost::Parts {
     SdlLibraries libraries;
     std::unique_ptr<sdl::SdlWindow> window;
     std::unique_ptr<sdl::SdlRenderer> renderer;
-    std::unique_ptr<sdl::SdlAudio> audio;
+    std::unique_ptr<sdl::SoundPlayer> audio;
     std::unique_ptr<sdl::SdlInput> input;
     std::unique_ptr<sdl::SdlPlatform> platform;
 };
@@ -99,16 +100,25 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config) {
     parts->window = sdl::SdlWindow::open(config.title, config.width, config.height, config.fullscreen);
     if (!parts->window) return nullptr;
     parts->renderer = std::make_unique<sdl::SdlRenderer>(*parts->window, config.assetDir);
-    parts->audio = std::make_unique<sdl::SdlAudio>();
+    parts->audio = std::make_unique<sdl::SoundPlayer>(std::make_unique<sdl::MixerOutput>());
     Parts* p = parts.get();
-    parts->input = std::make_unique<sdl::SdlInput>(
-        *parts->window, [p] { p->platform->quit(); }, [p] { p->renderer->texturesLost(); },
-        [p](bool newMode) {
-            p->renderer->windowChanged();
-            if (newMode) p->window->pacer().reprobe(p->window->refreshRate());
-        });
+    sdl::SdlInput::Handlers on;
+    on.quit = [p] { p->platform->quit(); };
+    on.texturesLost = [p] { p->renderer->texturesLost(); };
+    on.redraw = [p](bool newMode) {
+        p->renderer->windowChanged();
+        if (newMode) p->window->pacer().reprobe(p->window->refreshRate());
+    };
+    on.audioDevice = [p](bool added) {
+        if (added)
+            p->audio->deviceAdded();
+        else
+            p->audio->deviceRemoved();
+    };
+    parts->input = std::make_unique<sdl::SdlInput>(*parts->window, std::move(on));
     parts->platform = std::make_unique<sdl::SdlPlatform>(*parts->window, *parts->input, *parts->renderer,
                                                          config.contentDir, config.assetDir, config.dataDir);
+    parts->platform->afterFirstFrame([p] { p->audio->start(); });
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(parts)));
 }
 

@@ -20,7 +20,8 @@ struct SdlHostConfig {
 
 class SdlHost final : public Host {
   public:
-    // Opens SDL, the window and its renderer, the fonts and (when there is one) the audio device.
+    // Opens SDL, the window and its renderer and the fonts; the sound device (when there is one) is
+    // opened once the first frame is shown.
     // Returns nullptr, after a log line, when no window or renderer can be made.
     static std::unique_ptr<SdlHost> create(const SdlHostConfig& config);
     ~SdlHost() override;

@@ -65,10 +65,7 @@ InputEvent event(InputEvent::Kind kind) {
 
 } // namespace
 
-SdlInput::SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost,
-                   std::function<void(bool)> onWindowChanged)
-    : window_(window), onQuit_(std::move(onQuit)), onTexturesLost_(std::move(onTexturesLost)),
-      onWindowChanged_(std::move(onWindowChanged)) {}
+SdlInput::SdlInput(SdlWindow& window, Handlers handlers) : window_(window), on_(std::move(handlers)) {}
 
 SdlInput::~SdlInput() {
     for (auto& [instance, pad] : pads_)
@@ -134,27 +131,32 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     const Vec2 scale = window_.pointsToPixels();
     switch (e.type) {
     case SDL_QUIT:
-        if (onQuit_) onQuit_();
+        if (on_.quit) on_.quit();
         out.push_back(event(InputEvent::Kind::Quit));
         break;
+    case SDL_AUDIODEVICEADDED:
+    case SDL_AUDIODEVICEREMOVED:
+        // Microphones are not the game's business.
+        if (!e.adevice.iscapture && on_.audioDevice) on_.audioDevice(e.type == SDL_AUDIODEVICEADDED);
+        break;
     case SDL_RENDER_DEVICE_RESET:
-        if (onTexturesLost_) onTexturesLost_();
+        if (on_.texturesLost) on_.texturesLost();
         break;
     case SDL_RENDER_TARGETS_RESET:
-        if (onWindowChanged_) onWindowChanged_(false);
+        if (on_.redraw) on_.redraw(false);
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_MOVED:
-            if (onWindowChanged_) onWindowChanged_(true);
+            if (on_.redraw) on_.redraw(true);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (onWindowChanged_) onWindowChanged_(false);
+            if (on_.redraw) on_.redraw(false);
             break;
         default:
             break;

@@ -16,11 +16,15 @@ class SdlWindow;
 
 class SdlInput final : public InputSource {
   public:
-    // `onQuit` runs when the window is closed; `onTexturesLost` when the renderer lost its textures;
-    // `onWindowChanged` when the window's picture must be drawn again (true: it may also have moved
-    // to another display or mode).
-    SdlInput(SdlWindow& window, std::function<void()> onQuit, std::function<void()> onTexturesLost,
-             std::function<void(bool)> onWindowChanged);
+    // What the host does about events that are not the player's input.
+    struct Handlers {
+        std::function<void()> quit;            // the window was closed
+        std::function<void()> texturesLost;    // the renderer lost its textures
+        std::function<void(bool)> redraw;      // the window's picture must be drawn again (true: it may
+                                               // also have moved to another display or mode)
+        std::function<void(bool)> audioDevice; // an output device was plugged in (true) or unplugged
+    };
+    SdlInput(SdlWindow& window, Handlers handlers);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -42,8 +46,7 @@ class SdlInput final : public InputSource {
     int fingerNumber(int64_t finger);
 
     SdlWindow& window_;
-    std::function<void()> onQuit_, onTexturesLost_;
-    std::function<void(bool)> onWindowChanged_;
+    Handlers on_;
     std::map<int, Pad> pads_;        // by joystick instance
     std::map<int64_t, int> fingers_; // SDL finger -> small touch number
 };

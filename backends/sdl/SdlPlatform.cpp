@@ -116,6 +116,11 @@ double SdlPlatform::realTime() const {
 }
 
 void SdlPlatform::waitForFrame(int targetFps) {
+    if (framesBegun_ < 2 && ++framesBegun_ == 2 && afterFirstFrame_) {
+        auto work = std::move(afterFirstFrame_);
+        afterFirstFrame_ = nullptr;
+        work();
+    }
     const double wait = window_.pacer().delay(realTime(), targetFps);
     if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000));
 }

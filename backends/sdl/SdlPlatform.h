@@ -3,6 +3,7 @@
 #include "engine/platform/Host.h"
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace mk::sdl {
 
@@ -34,6 +35,10 @@ class SdlPlatform final : public Platform {
     void waitForFrame(int targetFps) override;
     bool isDesktopBuild() const override { return !isHandheld(); }
 
+    // Work the first frame must not wait for (opening the sound device): done once, as the second
+    // frame begins.
+    void afterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+
   private:
     SdlWindow& window_;
     SdlInput& input_;
@@ -41,6 +46,8 @@ class SdlPlatform final : public Platform {
     std::filesystem::path contentDir_, assetDir_, dataDir_;
     bool quitRequested_ = false;
     uint64_t start_ = 0;
+    int framesBegun_ = 0;
+    std::function<void()> afterFirstFrame_;
 };
 
 } // namespace mk::sdl
