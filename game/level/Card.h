@@ -15,6 +15,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/level/CardEnums.h"
+#include "game/level/CardTables.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ class LevelRules;
 class Relic;
 class CardAnimator;
 
-class Card : public Component, public PointerHandler {
+class Card : public Component, public PointerHandler, public CardTables {
   public:
     // ---- identity ----
     CardType cardType = CardType::empty;
@@ -88,15 +89,8 @@ class Card : public Component, public PointerHandler {
     MaterialPtr materialBack, materialBorder, materialPortrait;
     std::string savedSprite; // picture path; when set before set-up it wins over the rolled one
 
-    // ---- tables (entry i belongs to table index i) ----
-    std::vector<std::string> cardSprite; // picture paths
-    std::vector<std::string> cardName;   // name keys
-    std::vector<int> cardValue;
-    std::vector<int> cardValueAttack;
-    std::vector<EnemyType> cardEnemyType;
-    std::vector<EnemyStatus> cardEnemyStatus;
-    std::vector<CanEatEnemy> cardEnemyCanEat;
-    std::vector<std::string> descriptionEnemy, descriptionSpell, descriptionItem;
+    // ---- tables: the template's (CardTables) and the relic descriptions, filled at set-up ----
+    std::vector<std::string> descriptionItem;
 
     // ---- set-up ----
     // Given numbers for a card put into the hand; both -1: the card rolls its own.

@@ -184,15 +184,7 @@ std::unique_ptr<SceneObject> buildCard(const std::string& name, const CardTempla
     card.cellValue = data.cellValue;
     card.isOpen = data.isOpen;
     card.description = data.description;
-    card.cardSprite = data.cardSprite;
-    card.cardName = data.cardName;
-    card.cardValue = data.cardValue;
-    card.cardValueAttack = data.cardValueAttack;
-    card.cardEnemyType = data.cardEnemyType;
-    card.cardEnemyStatus = data.cardEnemyStatus;
-    card.cardEnemyCanEat = data.cardEnemyCanEat;
-    card.descriptionEnemy = data.descriptionEnemy;
-    card.descriptionSpell = data.descriptionSpell;
+    static_cast<CardTables&>(card) = data;
     card.hero = links.hero;
     card.dungeon = links.dungeon;
     card.services = links.services;

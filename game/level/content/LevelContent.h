@@ -4,6 +4,7 @@
 // shaped like the fields of the components it is copied onto (Card, MainHero, Relic, DungeonBehaviour,
 // MainMenu); pictures are resource paths named in content/art.json, texts are localization keys.
 #include "game/level/CardEnums.h"
+#include "game/level/CardTables.h"
 #include "game/level/RelicPeriods.h"
 #include "game/level/ResultType.h"
 #include <string>
@@ -11,8 +12,9 @@
 
 namespace mk {
 
-// One card template: what every card made from it starts with before its set-up rolls the rest.
-struct CardTemplateData {
+// One card template: what every card made from it starts with before its set-up rolls the rest, its
+// tables among them.
+struct CardTemplateData : CardTables {
     CardType cardType = CardType::empty;
     std::string mainName;    // name key the face shows until set-up names the card
     std::string description; // hover text key, for the kinds whose set-up does not choose one
@@ -24,17 +26,6 @@ struct CardTemplateData {
     int goldPurchase = 0; // price of the kinds whose price is not computed
     float cellValue = 0;  // price of one unit of value
     bool isOpen = false;  // damage trap: it sounds when it turns up; exit: the door starts open
-
-    // Tables; entry i belongs to table index i. Which ones a kind reads is the card set-up's rule.
-    std::vector<std::string> cardSprite; // picture paths
-    std::vector<std::string> cardName;   // name keys
-    std::vector<int> cardValue;
-    std::vector<int> cardValueAttack;
-    std::vector<EnemyType> cardEnemyType;
-    std::vector<EnemyStatus> cardEnemyStatus;
-    std::vector<CanEatEnemy> cardEnemyCanEat;
-    std::vector<std::string> descriptionEnemy;
-    std::vector<std::string> descriptionSpell;
 };
 
 // One template per kind, named as the level's template fields are.
