@@ -9,6 +9,7 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/level/HeroEnums.h"
+#include "game/level/HeroTables.h"
 #include "game/level/RelicType.h"
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ class Spells;
 struct LevelClips;
 class SteamAchivements;
 
-class MainHero : public Component {
+// The per-hero tables (HeroTables) come from the content at level start.
+class MainHero : public Component, public HeroTables {
   public:
     // A stat bar: 15.13 wide, 213 high when full, growing up from its lower edge. Its nine-sliced
     // frame draws its corners at kBarSliceBorder divided by the fill's pixels-per-unit multiplier
@@ -52,13 +54,7 @@ class MainHero : public Component {
     int regenerationCount = 0; // heals left of regeneration
     bool isDeath = false;      // set once, when the hero dies
 
-    // ---- per-hero tables, indexed by the HeroType number ----
-    std::vector<int> heroLife, heroMana, heroHungry, heroFear; // maxima a new run starts with
-    std::vector<int> manaForSkills;
-    std::vector<std::string> names;            // name keys
-    std::vector<std::string> heroDescription;  // description keys
-    std::vector<std::string> allHeroPortraits; // picture paths
-    std::vector<Ref<SceneObject>> skills;      // skill buttons; only the played hero's is shown
+    std::vector<Ref<SceneObject>> skills; // skill buttons; only the played hero's is shown
 
     std::vector<Prefab> heroSkillVFX; // 0: the knight's strike, 1: the vampire's bite
 

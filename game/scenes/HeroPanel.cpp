@@ -95,14 +95,7 @@ SceneObject* addSkillButton(SceneObject& skill, const std::string& hero, MainHer
 
 SceneObject* buildHeroPanel(SceneObject& canvas, MainHero& hero, MoveByFinger& moveByFinger,
                             const HeroTables& tables, const LevelEffects& effects) {
-    hero.heroLife = tables.heroLife;
-    hero.heroMana = tables.heroMana;
-    hero.heroHungry = tables.heroHungry;
-    hero.heroFear = tables.heroFear;
-    hero.manaForSkills = tables.manaForSkills;
-    hero.names = tables.names;
-    hero.heroDescription = tables.heroDescription;
-    hero.allHeroPortraits = tables.allHeroPortraits;
+    static_cast<HeroTables&>(hero) = tables;
     hero.heroSkillVFX = {effects.knightStrike, effects.vampireBite};
     hero.torchVFX = effects.torch;
     hero.markVFX = effects.mark;

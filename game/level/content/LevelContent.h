@@ -5,6 +5,7 @@
 // MainMenu); pictures are resource paths named in content/art.json, texts are localization keys.
 #include "game/level/CardEnums.h"
 #include "game/level/CardTables.h"
+#include "game/level/HeroTables.h"
 #include "game/level/RelicPeriods.h"
 #include "game/level/ResultType.h"
 #include <string>
@@ -33,15 +34,6 @@ struct CardTemplates {
     CardTemplateData card_empty, card_food, card_enemy, card_gold, card_maxLife, card_life, card_trapDamage,
         card_mana, card_weapon, card_trapAlarm, card_spell, card_armor, card_key, card_exit, card_relic,
         card_boss;
-};
-
-// Indexed by the HeroType number.
-struct HeroTables {
-    std::vector<int> heroLife, heroMana, heroHungry, heroFear; // maxima a new run starts with
-    std::vector<int> manaForSkills;
-    std::vector<std::string> names;            // name keys
-    std::vector<std::string> heroDescription;  // description keys
-    std::vector<std::string> allHeroPortraits; // picture paths
 };
 
 // Indexed by the RelicType number.
