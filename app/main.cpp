@@ -5,10 +5,11 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/scenes/GameScenes.h"
-#include "game/support/Clips.h"
+#include "game/scenes/SupportObjects.h"
 #include "game/support/ProgramSettings.h"
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
@@ -84,11 +85,14 @@ int main(int argc, char** argv) {
     config.width = settings.window.width;
     config.height = settings.window.height;
     config.fullscreen = settings.window.fullscreen;
+    // Most of the start is the GL driver loading as the window opens; the texts, the picture list
+    // and the sounds are read meanwhile. Nothing else touches them until the reading is done.
+    std::thread reading([&config] { mk::loadSharedContent(config.contentDir); });
     auto host = mk::SdlHost::create(config);
+    reading.join();
     if (!host) return 1;
 
     mk::Engine engine(*host);
-    mk::loadClipLibrary(config.contentDir / "sounds.json");
     mk::registerGameScenes(engine);
     engine.loadSceneNow(options->scene);
     engine.run(options->frames);

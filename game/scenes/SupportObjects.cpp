@@ -28,10 +28,9 @@ constexpr int kOverlayOrder = 100; // canvases of the readout and the cursor dra
 
 } // namespace
 
-void loadSharedGameData(Engine& engine) {
+void loadSharedContent(const std::filesystem::path& content) {
     // Each is read when the process does not hold the game's own yet (nothing read, or a tool's or a
     // test's table in its place); the content does not change while the program runs.
-    const auto content = engine.platform().contentDir();
     const LocalizationTable::Texts* english = localization().texts("English");
     if (!english || !english->contains("Localization.languageName")) {
         if (localization().loadFolder(content / "locale") == 0)
@@ -40,6 +39,10 @@ void loadSharedGameData(Engine& engine) {
     if (!PictureCatalog::shared().contains("Ui/cardBack"))
         PictureCatalog::shared().load(content / "art.json");
     if (!clipLibraryLoaded()) loadClipLibrary(content / "sounds.json");
+}
+
+void loadSharedGameData(Engine& engine) {
+    loadSharedContent(engine.platform().contentDir());
 }
 
 void spawnSaveStoreSetup(Engine& engine) {

@@ -2,6 +2,7 @@
 // The support objects a scene of the game carries: the save store's set-up (first of all), the sound
 // manager with its object pool and sound template, the music object "MainMusic", the achievements
 // object "SteamAchivements", and, where wanted, the frame-rate readout and the virtual cursor.
+#include <filesystem>
 #include <string>
 
 namespace mk {
@@ -10,7 +11,9 @@ class Engine;
 class SoundManager;
 
 // The texts of every language, the picture list and the sounds, read once per process from the
-// content folder.
+// content folder. It needs no host: the program reads it while its window opens.
+void loadSharedContent(const std::filesystem::path& contentDir);
+// The same, from the content folder of the engine's host.
 void loadSharedGameData(Engine& engine);
 
 // Starts the save store; spawned before anything that reads or writes it.
