@@ -1,8 +1,12 @@
 // A level frame drawn by the real SDL host in a 1280 x 720 window on SDL's offscreen video driver,
 // once with SDL's software renderer and once with its default one (OpenGL where the machine has it):
-// - moving: a board card turning, a hand card dragged along a path and the veil dissolving, drawn
-//   back to back without pacing (what one frame costs);
+// - moving: a board card turning, a hand card dragged along a path and the veil dissolving over the
+//   whole window, drawn back to back without pacing (what one frame costs);
+// - moving cards: the same without the veil (the turning and the drag alone, as in play);
 // - idle: nothing moving, paced to 60 frames a second as the program runs (what standing still costs).
+// The pointer is left out of the level: on a display it stands wherever the display put it (Xvfb
+// puts it in the middle of the screen, over a board card, whose hover rocking would make every
+// "idle" frame a moving one), and the cases move what they move themselves.
 // CPU time counts every thread of the process (a GL driver may draw on threads of its own).
 // Medians are reported as counters: cpu_ms and wall_ms per frame, and for idle the share of one core.
 // SDL_VIDEODRIVER picks another video driver. Mesa's GL on the offscreen driver never draws (its
@@ -61,9 +65,35 @@ double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The SDL host with the pointer's events left out (window, keys and quitting pass).
+class HostWithoutPointer final : public Host, InputSource {
+  public:
+    explicit HostWithoutPointer(Host& host) : host_(host) {}
+    Renderer& renderer() override { return host_.renderer(); }
+    AudioDevice& audio() override { return host_.audio(); }
+    InputSource& input() override { return *this; }
+    Platform& platform() override { return host_.platform(); }
+    void poll(std::vector<InputEvent>& out) override {
+        const size_t from = out.size();
+        host_.input().poll(out);
+        out.erase(std::remove_if(out.begin() + long(from), out.end(),
+                                 [](const InputEvent& e) {
+                                     using K = InputEvent::Kind;
+                                     return e.kind == K::MouseMove || e.kind == K::MouseDown ||
+                                            e.kind == K::MouseUp || e.kind == K::MouseWheel;
+                                 }),
+                  out.end());
+    }
+    void setSystemCursorVisible(bool visible) override { host_.input().setSystemCursorVisible(visible); }
+
+  private:
+    Host& host_;
+};
+
 // The host, engine and a dealt level floor; `software` picks SDL's software renderer.
 struct LevelOnSdl {
     std::unique_ptr<SdlHost> host;
+    std::unique_ptr<HostWithoutPointer> pointerless;
     std::unique_ptr<Engine> engine;
     MoveByFinger* controller = nullptr;
     DungeonBehaviour* dungeon = nullptr;
@@ -80,7 +110,8 @@ struct LevelOnSdl {
         config.assetDir = MURKHOLD_ASSET_DIR;
         host = SdlHost::create(config);
         if (!host) return;
-        engine = std::make_unique<Engine>(*host);
+        pointerless = std::make_unique<HostWithoutPointer>(*host);
+        engine = std::make_unique<Engine>(*pointerless);
         loadClipLibrary(config.contentDir / "sounds.json");
         registerGameScenes(*engine);
         SaveStore::shared().start(SaveStoreSetup::configFor(ProgramSettings::shared(), "Murkhold.txt"));
@@ -102,6 +133,7 @@ struct LevelOnSdl {
     }
     ~LevelOnSdl() {
         engine.reset();
+        pointerless.reset();
         host.reset();
     }
 };
@@ -111,7 +143,7 @@ void report(benchmark::State& state, const std::vector<double>& cpu, const std::
     state.counters["wall_ms"] = bench::median(wall) * 1e3;
 }
 
-void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
+void levelFrameMoving(benchmark::State& state, bool software, bool veiled) {
     LevelOnSdl level(software);
     if (!level.ready()) {
         state.SkipWithError("the level was not dealt on the SDL host");
@@ -121,7 +153,7 @@ void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
     Card* dragged = level.dungeon->allHandCards.back().get();
     Image& veil = *level.controller->loading;
     const Vec3 dragStart = dragged->object().localPosition;
-    veil.object().setActive(true);
+    veil.object().setActive(veiled);
     std::vector<double> cpu, wall;
     int i = 0;
     for (auto _ : state) {
@@ -129,7 +161,7 @@ void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
         turning->object().localRotation.y = std::fmod(t * 180.0f, 180.0f) - 90.0f;
         dragged->object().localPosition =
             dragStart + Vec3{300.0f * std::sin(t * 2.0f), 250.0f + 80.0f * std::cos(t * 3.0f), 0};
-        veil.material->setFloat("_FadeAmount", 0.1f + 0.6f * (0.5f + 0.5f * std::sin(t)));
+        if (veiled) veil.material->setFloat("_FadeAmount", 0.1f + 0.6f * (0.5f + 0.5f * std::sin(t)));
         const double c0 = cpuNow(), w0 = wallNow();
         level.engine->frame(1.0 / 60);
         const double c1 = cpuNow(), w1 = wallNow();
@@ -139,11 +171,26 @@ void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
     }
     report(state, cpu, wall);
 }
+
+void BM_SdlLevelFrameMoving(benchmark::State& state, bool software) {
+    levelFrameMoving(state, software, true);
+}
+void BM_SdlLevelFrameMovingCards(benchmark::State& state, bool software) {
+    levelFrameMoving(state, software, false);
+}
 BENCHMARK_CAPTURE(BM_SdlLevelFrameMoving, software, true)
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SdlLevelFrameMoving, default_renderer, false)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SdlLevelFrameMovingCards, software, true)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SdlLevelFrameMovingCards, default_renderer, false)
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);

@@ -109,15 +109,12 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         return;
     }
     // The leading commands that stayed as they were: the backdrop, drawn once and kept.
+    const bool sameView = !stale_ && size == shownSize_ && clear == shownClear_;
     size_t stable = 0;
-    if (!stale_ && size == shownSize_ && clear == shownClear_)
+    if (sameView)
         while (stable < commands.size() && stable < shown_.size() && commands[stable] == shown_[stable])
             ++stable;
     ++frame_;
-    shown_ = commands;
-    shownClear_ = clear;
-    shownSize_ = size;
-    stale_ = false;
     const float scale = std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
     view_ = {scale,
              {(size.x - kCanvasWidth * scale) / 2, (size.y - kCanvasHeight * scale) / 2},
@@ -128,8 +125,42 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     box_[2] = toPixel(kCanvasWidth * scale);
     box_[3] = toPixel(kCanvasHeight * scale);
     letterboxed_ = box_[0] > 0 || box_[1] > 0 || box_[2] < view_.width || box_[3] < view_.height;
-    render(shown_, clear, stable, true);
-    window_.present();
+    // Where the window can show a part of a frame, the part that changed is all that is drawn.
+    std::vector<Box> next;
+    Box part;
+    bool unseen = false; // the change leaves every pixel as it is
+    if (window_.canPresentPart()) {
+        if (sameView && shownBounds_.size() == shown_.size()) {
+            part = changedPart(commands, stable, next);
+            unseen = part.empty();
+        } else {
+            next.resize(commands.size());
+            for (size_t i = 0; i < commands.size(); ++i)
+                next[i] = bounds(commands[i]);
+            part = {0, 0, view_.width, view_.height};
+        }
+    }
+    const double area = double(view_.width) * double(view_.height);
+    partial_ = !part.empty() && sameView &&
+               double(part.x1 - part.x0) * double(part.y1 - part.y0) <= kLargestPart * area;
+    part_ = part;
+    shown_ = commands;
+    shownBounds_ = std::move(next);
+    shownClear_ = clear;
+    shownSize_ = size;
+    stale_ = false;
+    if (unseen) {
+        window_.skipPresent();
+        return;
+    }
+    if (partial_) {
+        render(shown_, clear, 0, false);
+        partial_ = false;
+        window_.presentPart(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+    } else {
+        render(shown_, clear, stable, true);
+        window_.present();
+    }
     ++shownFrames_;
     texts_.endFrame(frame_);
     if (frame_ % kSweepEvery == 0) {
@@ -139,11 +170,94 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     }
 }
 
+void SdlRenderer::Box::add(const Box& b) {
+    if (b.empty()) return;
+    if (empty()) {
+        *this = b;
+        return;
+    }
+    x0 = std::min(x0, b.x0);
+    y0 = std::min(y0, b.y0);
+    x1 = std::max(x1, b.x1);
+    y1 = std::max(y1, b.y1);
+}
+
+SdlRenderer::Box SdlRenderer::changedPart(const std::vector<DrawCommand>& commands, size_t stable,
+                                          std::vector<Box>& next) {
+    // A pixel that no changed command reaches, in the frame shown or in this one, is covered by the
+    // same commands in the same order: it stays as it is. Commands are matched from the front
+    // (`stable`) and from the back; between, lists of one length are matched by position.
+    const size_t n = commands.size(), m = shown_.size();
+    size_t tail = 0;
+    while (tail < n - stable && tail < m - stable && commands[n - 1 - tail] == shown_[m - 1 - tail])
+        ++tail;
+    next.resize(n);
+    std::copy(shownBounds_.begin(), shownBounds_.begin() + long(stable), next.begin());
+    std::copy(shownBounds_.end() - long(tail), shownBounds_.end(), next.end() - long(tail));
+    Box part;
+    for (size_t i = stable; i < n - tail; ++i) {
+        if (n == m && commands[i] == shown_[i]) {
+            next[i] = shownBounds_[i];
+            continue;
+        }
+        next[i] = bounds(commands[i]);
+        part.add(next[i]);
+    }
+    for (size_t i = stable; i < m - tail; ++i)
+        if (!(n == m && commands[i] == shown_[i])) part.add(shownBounds_[i]);
+    // Within the canvas's box on the output (nothing is drawn outside it).
+    part = {std::max(part.x0, box_[0]), std::max(part.y0, box_[1]), std::min(part.x1, box_[0] + box_[2]),
+            std::min(part.y1, box_[1] + box_[3])};
+    return part.empty() ? Box{} : part;
+}
+
+SdlRenderer::Box SdlRenderer::imageBounds(const DrawImage& image) const {
+    if (image.color.a <= 0 || image.dissolve >= 1 || !isDrawable(image.quad)) return {};
+    const Quad q = view_.quad(image.quad);
+    const float hw = std::abs(q.size.x) / 2, hh = std::abs(q.size.y) / 2;
+    const float turn = q.angle * 3.14159265f / 180.0f;
+    const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+    // Edges are smoothed a pixel or so outwards, and shapes are placed to whole pixels.
+    const float margin = 3 + kFeather * view_.scale;
+    const float ex = hw * c + hh * s + margin, ey = hw * s + hh * c + margin;
+    return {int(std::floor(q.centre.x - ex)), int(std::floor(q.centre.y - ey)),
+            int(std::ceil(q.centre.x + ex)), int(std::ceil(q.centre.y + ey))};
+}
+
+SdlRenderer::Box SdlRenderer::bounds(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::Image) return imageBounds(command.image);
+    PlacedText placed;
+    if (!placeText(command.text, placed)) return {};
+    // The picture's box turned about its pivot.
+    const float cx = placed.x + placed.pivotX, cy = placed.y + placed.pivotY;
+    const float turn = placed.angle * 3.14159265f / 180.0f;
+    const float c = std::cos(turn), s = std::sin(turn);
+    float x0 = cx, y0 = cy, x1 = cx, y1 = cy;
+    for (const auto& [dx, dy] : {std::pair{placed.x - cx, placed.y - cy},
+                                 {placed.x + placed.w - cx, placed.y - cy},
+                                 {placed.x - cx, placed.y + placed.h - cy},
+                                 {placed.x + placed.w - cx, placed.y + placed.h - cy}}) {
+        const float x = cx + dx * c - dy * s, y = cy + dx * s + dy * c;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    constexpr float kMargin = 2;
+    return {int(std::floor(x0 - kMargin)), int(std::floor(y0 - kMargin)), int(std::ceil(x1 + kMargin)),
+            int(std::ceil(y1 + kMargin))};
+}
+
 void SdlRenderer::clearOutput(Color clear) {
     SDL_Renderer* r = window_.renderer();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    if (letterboxed_) {
+    if (partial_) {
+        // Only the part drawn again is cleared (a clear would take the whole output).
+        const SDL_Rect part{part_.x0, part_.y0, part_.x1 - part_.x0, part_.y1 - part_.y0};
+        SDL_SetRenderDrawColor(r, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+        SDL_RenderFillRect(r, &part);
+    } else if (letterboxed_) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         const SDL_Rect box{box_[0], box_[1], box_[2], box_[3]};
@@ -160,6 +274,7 @@ void SdlRenderer::clearOutput(Color clear) {
 void SdlRenderer::drawRange(const std::vector<DrawCommand>& commands, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const DrawCommand& command = commands[i];
+        if (partial_ && !shownBounds_[i].meets(part_)) continue; // it leaves the part drawn as it is
         if (command.kind == DrawCommand::Kind::Image)
             drawImage(command.image);
         else
@@ -224,12 +339,16 @@ void SdlRenderer::render(const std::vector<DrawCommand>& commands, Color clear, 
 
 bool SdlRenderer::setClip(const int* box) {
     SDL_Rect clip{box_[0], box_[1], box_[2], box_[3]};
+    if (!letterboxed_) clip = {0, 0, view_.width, view_.height};
+    if (partial_) {
+        const SDL_Rect part{part_.x0, part_.y0, part_.x1 - part_.x0, part_.y1 - part_.y0};
+        SDL_IntersectRect(&part, &clip, &clip); // the part lies within the letterbox
+    }
     if (box) {
         const SDL_Rect want{box[0], box[1], box[2], box[3]};
-        if (!letterboxed_) clip = {0, 0, view_.width, view_.height};
         // An empty clip would switch clipping off in SDL: nothing of the shape shows.
         if (!SDL_IntersectRect(&want, &clip, &clip)) return false;
-    } else if (!letterboxed_) {
+    } else if (!letterboxed_ && !partial_) {
         SDL_RenderSetClipRect(window_.renderer(), nullptr);
         return true;
     }
@@ -492,21 +611,21 @@ void SdlRenderer::drawPicture(const DrawImage& image) {
     SDL_RenderCopyExF(window_.renderer(), texture, &src, &at.dst, q.angle, &at.pivot, at.flip);
 }
 
-void SdlRenderer::drawText(const DrawText& text) {
+bool SdlRenderer::placeText(const DrawText& text, PlacedText& placed) {
     if (text.color.a <= 0 || !(text.size > 0) || !std::isfinite(text.size) || text.runs.empty() ||
         !isDrawable(text.quad))
-        return;
+        return false;
     // Glyphs are laid out at the output's own pixel size, so they stay sharp in any window.
     const float outSize = text.size * view_.scale;
-    if (!(outSize > 0)) return;
+    if (!(outSize > 0)) return false;
     const int px = textPx(outSize);
     const TextCache::Rendered rendered = texts_.get(text.font, px, text.runs, text.align, frame_);
-    if (!rendered.texture) return;
+    if (!rendered.texture) return false;
     // A size between whole pixels (or past the largest) draws the nearest pixel size scaled.
     const float scale = outSize / float(px);
     const float w = rendered.size.x * scale * std::clamp(text.scaleX, 0.0f, 4.0f),
                 h = rendered.size.y * scale;
-    if (w < 0.5f) return; // edge-on
+    if (w < 0.5f) return false; // edge-on
     const Quad q = view_.quad(text.quad);
     const Vec2 box{std::abs(q.size.x), std::abs(q.size.y)};
     const float x0 = text.align == TextAlign::Left     ? -box.x / 2
@@ -523,8 +642,19 @@ void SdlRenderer::drawText(const DrawText& text) {
         at.dst.w = std::round(at.dst.w);
         at.dst.h = std::round(at.dst.h);
     }
-    tint(rendered.texture, text.color, 1);
-    SDL_RenderCopyExF(window_.renderer(), rendered.texture, nullptr, &at.dst, q.angle, &at.pivot, at.flip);
+    placed = {rendered.texture, at.dst.x,   at.dst.y, at.dst.w, at.dst.h,
+              at.pivot.x,       at.pivot.y, at.flip,  q.angle};
+    return true;
+}
+
+void SdlRenderer::drawText(const DrawText& text) {
+    PlacedText placed;
+    if (!placeText(text, placed)) return;
+    const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
+    const SDL_FPoint pivot{placed.pivotX, placed.pivotY};
+    tint(placed.texture, text.color, 1);
+    SDL_RenderCopyExF(window_.renderer(), placed.texture, nullptr, &dst, placed.angle, &pivot,
+                      SDL_RendererFlip(placed.flip));
 }
 
 Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {

@@ -53,6 +53,30 @@ class SdlRenderer final : public Renderer {
         Quad quad(const Quad& q) const { return {at(q.centre), q.size * scale, q.angle}; }
     };
 
+    // A box in output pixels: [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool meets(const Box& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+        void add(const Box& b);
+    };
+    // Where a command may leave pixels on the output (a box a little larger; empty when it draws
+    // nothing), for drawing a frame that changed in part only there.
+    Box bounds(const DrawCommand& command);
+    Box imageBounds(const DrawImage& image) const;
+    // The part of the output that differs between the frame shown and `commands` (with the bounds
+    // of `commands` made into `next`, reusing those of commands that stayed).
+    Box changedPart(const std::vector<DrawCommand>& commands, size_t stable, std::vector<Box>& next);
+    // A text's picture and where it goes on the output; false when it draws nothing.
+    struct PlacedText {
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0, w = 0, h = 0; // the picture's box before turning
+        float pivotX = 0, pivotY = 0;     // the point it turns about, from the box's corner
+        int flip = 0;
+        float angle = 0;
+    };
+    bool placeText(const DrawText& text, PlacedText& placed);
+
     // Draws the list; `stable` leading commands are those of the frame before, which (with
     // `useBackdrop`) are drawn from the kept backdrop picture.
     void render(const std::vector<DrawCommand>& commands, Color clear, size_t stable, bool useBackdrop);
@@ -97,8 +121,15 @@ class SdlRenderer final : public Renderer {
     Color backdropClear_;
     bool backdropValid_ = false;
 
+    // A frame that changed in a small part is drawn only within `part_` (and shown there), with the
+    // commands that do not reach it left out.
+    static constexpr float kLargestPart = 0.5f; // of the output; a larger change draws everything
+    bool partial_ = false;
+    Box part_;
+
     // The frame shown: what a frame must differ from to be drawn again.
     std::vector<DrawCommand> shown_;
+    std::vector<Box> shownBounds_; // of shown_'s commands, where the window shows frames in part
     Color shownClear_;
     Vec2 shownSize_;
     bool stale_ = true;

@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace mk::sdl {
 namespace {
 
 SDL_Renderer* makeRenderer(SDL_Window* window) {
+    // SDL's software renderer draws into the window's own surface. Left to itself, SDL shows that
+    // surface through a GL texture, which on a machine drawing GL in software costs more than all
+    // the drawing (15 ms a frame at 1280 x 720): the surface goes to the window as it is (X11 shared
+    // memory). The environment variable of the same name still decides where it is set.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Renderer* r =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
         return r;
@@ -39,6 +45,28 @@ WindowSize fittedSize(int display, int width, int height) {
                    std::to_string(room.height) + "); it opens at " + std::to_string(fitted.width) + " x " +
                    std::to_string(fitted.height));
     return fitted;
+}
+
+// The renderer's GL is drawn by the CPU (Mesa's llvmpipe or softpipe, or another software rasteriser).
+bool glDrawnInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos ||
+           renderer.find("Software Rasterizer") != renderer.npos;
+}
+
+bool hasWord(const char* list, std::string_view word) {
+    if (!list) return false;
+    const std::string_view all(list);
+    for (size_t at = all.find(word); at != all.npos; at = all.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -74,6 +102,28 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
     : window_(window), renderer_(renderer), pacer_(vsync, 0) {
     pacer_.reprobe(refreshRate());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const std::string_view name = info.name ? info.name : "";
+    if (name == "software") {
+        part_ = Part::Surface; // the window's surface is ours and stays as drawn
+    } else if (name == "opengl" && SDL_GL_GetCurrentContext() && glDrawnInSoftware()) {
+        // GLX only (not EGL): the display, drawable and extension list come from the current context.
+        using GetDisplay = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void*, int);
+        auto display = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        auto drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        auto extensions =
+            reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        glxDisplay_ = display ? display() : nullptr;
+        glxDrawable_ = glxDisplay_ && drawable ? drawable() : 0;
+        if (glxDrawable_ && extensions && hasWord(extensions(glxDisplay_, 0), "GLX_MESA_copy_sub_buffer"))
+            copySubBuffer_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (copySubBuffer_) part_ = Part::GlxCopy;
+    }
+    if (part_ != Part::None)
+        logInfo("drawn in software: a frame that changed in part is drawn and shown in that part only");
 }
 
 SdlWindow::~SdlWindow() {
@@ -95,6 +145,20 @@ void SdlWindow::present() {
         logInfo(pacer_.mode() == FramePacer::Mode::Vsync
                     ? "frames paced by vsync"
                     : "vsync does not wait here; frames paced by a timer");
+}
+
+void SdlWindow::presentPart(int x, int y, int w, int h) {
+    SDL_RenderFlush(renderer_);
+    if (part_ == Part::Surface) {
+        const SDL_Rect box{x, y, w, h};
+        SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+    } else if (part_ == Part::GlxCopy) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        copySubBuffer_(glxDisplay_, glxDrawable_, x, height - (y + h), w, h); // GL counts rows upwards
+    }
+    // Nothing waited for the display: the timer paces the next frame.
+    pacer_.skipped();
 }
 
 void SdlWindow::skipPresent() {

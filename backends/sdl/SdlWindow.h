@@ -31,6 +31,13 @@ class SdlWindow {
     // Shows what was drawn into the window; or notes that the frame was left as it stood.
     void present();
     void skipPresent();
+    // Whether the window can show a part of what was drawn and keep the rest as it stood: where the
+    // drawing is done in software (SDL's software renderer, or GL drawn by the CPU with the
+    // sub-buffer copy of Mesa's GLX), a frame that changed in a small part is drawn and shown there
+    // only. A GPU's frames are shown whole, in step with the display.
+    bool canPresentPart() const { return part_ != Part::None; }
+    // Shows the box {x, y, w, h} (output pixels) of what was drawn; paced by the timer.
+    void presentPart(int x, int y, int w, int h);
     // Paces the main loop: by vsync where it works, else by a timer.
     FramePacer& pacer() { return pacer_; }
     // Makes a 1920 x 1080 picture the drawing target; false (logged) when the renderer cannot.
@@ -52,6 +59,13 @@ class SdlWindow {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shot_ = nullptr; // the screenshot being drawn
     FramePacer pacer_;
+    enum class Part { None, Surface, GlxCopy };
+    Part part_ = Part::None;
+    // glXCopySubBufferMESA and the display and drawable it copies on (GLX, found at run time).
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    CopySubBuffer copySubBuffer_ = nullptr;
+    void* glxDisplay_ = nullptr;
+    unsigned long glxDrawable_ = 0;
 };
 
 } // namespace mk::sdl

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -170,6 +171,68 @@ TEST_F(SdlDrawTest, PanelsFramesAndBarsCoverTheirShapes) {
     EXPECT_EQ(b.at(600, 850), kBlue);
     EXPECT_EQ(b.at(600 + 120 * 0.866f, 850 + 120 * 0.5f), kBlue);
     EXPECT_EQ(b.at(460, 760), kClear);
+}
+
+// The window's own pixels (its surface, which SDL's software renderer draws into).
+std::vector<uint32_t> windowPixels() {
+    SDL_Window* window = nullptr; // the host's one window
+    for (Uint32 id = 1; id < 100000 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) return {};
+    std::vector<uint32_t> pixels(size_t(surface->w) * size_t(surface->h));
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&pixels[size_t(y) * size_t(surface->w)],
+                    static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                    size_t(surface->w) * 4);
+    return pixels;
+}
+
+TEST_F(SdlDrawTest, AFrameDrawnOnlyWhereItChangedShowsWhatDrawingItWholeShows) {
+    DrawCommand panel = rect({400, 400}, {300, 200}, Color{1, 0, 0, 0.7f});
+    panel.image.cornerRadius = 40;
+    DrawCommand frame = rect({500, 450}, {300, 200}, Color::rgb(0, 0, 255));
+    frame.image.cornerRadius = 30;
+    frame.image.border = 10;
+    DrawCommand turned = rect({600, 500}, {300, 200}, Color{0, 1, 0, 0.8f}, 30);
+    turned.image.cornerRadius = 20;
+    const DrawCommand small = rect({1500, 800}, {60, 40}, Color::rgb(255, 255, 0));
+    const std::vector<DrawCommand> before{panel, frame, turned, small};
+    auto moved = [](DrawCommand c, float dx, float angle) {
+        c.image.quad.centre.x += dx;
+        c.image.quad.angle += angle;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> after;
+    };
+    const Case cases[] = {
+        {"a shape under others moves", {moved(panel, 7, 0), frame, turned, small}},
+        {"a turned shape turns", {panel, frame, moved(turned, 0, 9), small}},
+        {"a shape is added between",
+         {panel, frame, rect({520, 430}, {40, 40}, Color::rgb(255, 0, 255)), turned, small}},
+        {"a shape goes", {panel, turned, small}},
+        {"two far apart change", {panel, frame, turned, moved(small, -40, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->windowChanged();
+        renderer->draw(before, kClearColor);
+        const uint64_t shown = renderer->framesShown();
+        renderer->draw(c.after, kClearColor); // drawn where it changed
+        EXPECT_EQ(renderer->framesShown(), shown + 1);
+        const std::vector<uint32_t> part = windowPixels();
+        renderer->windowChanged();
+        renderer->draw(c.after, kClearColor); // drawn whole
+        const std::vector<uint32_t> whole = windowPixels();
+        ASSERT_FALSE(whole.empty());
+        ASSERT_EQ(part.size(), whole.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            differ += part[i] != whole[i];
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 // GPU renderers draw turned panels and frames as a mesh over the nine-slice picture; SDL's software
