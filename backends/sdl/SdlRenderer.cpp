@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace mk::sdl {
@@ -127,23 +128,22 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     letterboxed_ = box_[0] > 0 || box_[1] > 0 || box_[2] < view_.width || box_[3] < view_.height;
     // Where the window can show a part of a frame, the part that changed is all that is drawn.
     std::vector<Box> next;
-    Box part;
+    std::vector<Box> parts;
     bool unseen = false; // the change leaves every pixel as it is
     if (window_.canPresentPart()) {
         if (sameView && shownBounds_.size() == shown_.size()) {
-            part = changedPart(commands, stable, next);
-            unseen = part.empty();
+            parts = changedParts(commands, stable, next);
+            unseen = parts.empty();
         } else {
             next.resize(commands.size());
             for (size_t i = 0; i < commands.size(); ++i)
                 next[i] = bounds(commands[i]);
-            part = {0, 0, view_.width, view_.height};
         }
     }
-    const double area = double(view_.width) * double(view_.height);
-    partial_ = !part.empty() && sameView &&
-               double(part.x1 - part.x0) * double(part.y1 - part.y0) <= kLargestPart * area;
-    part_ = part;
+    double changed = 0;
+    for (const Box& p : parts)
+        changed += p.area();
+    partial_ = !parts.empty() && changed <= kLargestPart * double(view_.width) * double(view_.height);
     shown_ = commands;
     shownBounds_ = std::move(next);
     shownClear_ = clear;
@@ -154,9 +154,14 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         return;
     }
     if (partial_) {
-        render(shown_, clear, 0, false);
+        std::vector<SdlWindow::PixelBox> shownParts;
+        for (const Box& p : parts) {
+            part_ = p;
+            render(shown_, clear, 0, false);
+            shownParts.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+        }
         partial_ = false;
-        window_.presentPart(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+        window_.presentParts(shownParts);
     } else {
         render(shown_, clear, stable, true);
         window_.present();
@@ -182,8 +187,48 @@ void SdlRenderer::Box::add(const Box& b) {
     y1 = std::max(y1, b.y1);
 }
 
-SdlRenderer::Box SdlRenderer::changedPart(const std::vector<DrawCommand>& commands, size_t stable,
-                                          std::vector<Box>& next) {
+void SdlRenderer::addPart(std::vector<Box>& parts, Box b) const {
+    // Within the canvas's box on the output (nothing is drawn outside it).
+    b = {std::max(b.x0, box_[0]), std::max(b.y0, box_[1]), std::min(b.x1, box_[0] + box_[2]),
+         std::min(b.y1, box_[1] + box_[3])};
+    if (b.empty()) return;
+    // Boxes that overlap so much that one box round both is no larger are drawn as one.
+    for (size_t i = 0; i < parts.size();) {
+        Box both = parts[i];
+        both.add(b);
+        if (parts[i].meets(b) && both.area() <= parts[i].area() + b.area()) {
+            b = both;
+            parts.erase(parts.begin() + long(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    parts.push_back(b);
+    if (parts.size() <= kMostParts) return;
+    // Too many: the two that grow least as one become one.
+    size_t bestI = 0, bestJ = 1;
+    double least = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            Box both = parts[i];
+            both.add(parts[j]);
+            const double growth = both.area() - parts[i].area() - parts[j].area();
+            if (growth < least) {
+                least = growth;
+                bestI = i;
+                bestJ = j;
+            }
+        }
+    Box both = parts[bestI];
+    both.add(parts[bestJ]);
+    parts.erase(parts.begin() + long(bestJ));
+    parts.erase(parts.begin() + long(bestI));
+    addPart(parts, both);
+}
+
+std::vector<SdlRenderer::Box> SdlRenderer::changedParts(const std::vector<DrawCommand>& commands,
+                                                        size_t stable, std::vector<Box>& next) {
     // A pixel that no changed command reaches, in the frame shown or in this one, is covered by the
     // same commands in the same order: it stays as it is. Commands are matched from the front
     // (`stable`) and from the back; between, lists of one length are matched by position.
@@ -194,21 +239,18 @@ SdlRenderer::Box SdlRenderer::changedPart(const std::vector<DrawCommand>& comman
     next.resize(n);
     std::copy(shownBounds_.begin(), shownBounds_.begin() + long(stable), next.begin());
     std::copy(shownBounds_.end() - long(tail), shownBounds_.end(), next.end() - long(tail));
-    Box part;
+    std::vector<Box> parts;
     for (size_t i = stable; i < n - tail; ++i) {
         if (n == m && commands[i] == shown_[i]) {
             next[i] = shownBounds_[i];
             continue;
         }
         next[i] = bounds(commands[i]);
-        part.add(next[i]);
+        addPart(parts, next[i]);
     }
     for (size_t i = stable; i < m - tail; ++i)
-        if (!(n == m && commands[i] == shown_[i])) part.add(shownBounds_[i]);
-    // Within the canvas's box on the output (nothing is drawn outside it).
-    part = {std::max(part.x0, box_[0]), std::max(part.y0, box_[1]), std::min(part.x1, box_[0] + box_[2]),
-            std::min(part.y1, box_[1] + box_[3])};
-    return part.empty() ? Box{} : part;
+        if (!(n == m && commands[i] == shown_[i])) addPart(parts, shownBounds_[i]);
+    return parts;
 }
 
 SdlRenderer::Box SdlRenderer::imageBounds(const DrawImage& image) const {

@@ -58,15 +58,18 @@ class SdlRenderer final : public Renderer {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x1 <= x0 || y1 <= y0; }
         bool meets(const Box& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+        double area() const { return empty() ? 0 : double(x1 - x0) * double(y1 - y0); }
         void add(const Box& b);
     };
     // Where a command may leave pixels on the output (a box a little larger; empty when it draws
     // nothing), for drawing a frame that changed in part only there.
     Box bounds(const DrawCommand& command);
     Box imageBounds(const DrawImage& image) const;
-    // The part of the output that differs between the frame shown and `commands` (with the bounds
-    // of `commands` made into `next`, reusing those of commands that stayed).
-    Box changedPart(const std::vector<DrawCommand>& commands, size_t stable, std::vector<Box>& next);
+    // The parts of the output that differ between the frame shown and `commands` (with the bounds
+    // of `commands` made into `next`, reusing those of commands that stayed); none when no pixel does.
+    std::vector<Box> changedParts(const std::vector<DrawCommand>& commands, size_t stable,
+                                  std::vector<Box>& next);
+    void addPart(std::vector<Box>& parts, Box b) const;
     // A text's picture and where it goes on the output; false when it draws nothing.
     struct PlacedText {
         SDL_Texture* texture = nullptr;
@@ -121,9 +124,10 @@ class SdlRenderer final : public Renderer {
     Color backdropClear_;
     bool backdropValid_ = false;
 
-    // A frame that changed in a small part is drawn only within `part_` (and shown there), with the
-    // commands that do not reach it left out.
+    // A frame that changed in small parts is drawn only within them, one `part_` after the other
+    // (and shown there), with the commands that do not reach it left out.
     static constexpr float kLargestPart = 0.5f; // of the output; a larger change draws everything
+    static constexpr size_t kMostParts = 4;
     bool partial_ = false;
     Box part_;
 

@@ -147,15 +147,18 @@ void SdlWindow::present() {
                     : "vsync does not wait here; frames paced by a timer");
 }
 
-void SdlWindow::presentPart(int x, int y, int w, int h) {
+void SdlWindow::presentParts(const std::vector<PixelBox>& boxes) {
     SDL_RenderFlush(renderer_);
     if (part_ == Part::Surface) {
-        const SDL_Rect box{x, y, w, h};
-        SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& b : boxes)
+            rects.push_back({b.x, b.y, b.w, b.h});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
     } else if (part_ == Part::GlxCopy) {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);
-        copySubBuffer_(glxDisplay_, glxDrawable_, x, height - (y + h), w, h); // GL counts rows upwards
+        for (const PixelBox& b : boxes) // GL counts rows upwards
+            copySubBuffer_(glxDisplay_, glxDrawable_, b.x, height - (b.y + b.h), b.w, b.h);
     }
     // Nothing waited for the display: the timer paces the next frame.
     pacer_.skipped();

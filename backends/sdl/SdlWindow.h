@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,8 +37,11 @@ class SdlWindow {
     // sub-buffer copy of Mesa's GLX), a frame that changed in a small part is drawn and shown there
     // only. A GPU's frames are shown whole, in step with the display.
     bool canPresentPart() const { return part_ != Part::None; }
-    // Shows the box {x, y, w, h} (output pixels) of what was drawn; paced by the timer.
-    void presentPart(int x, int y, int w, int h);
+    // Shows these boxes (output pixels) of what was drawn; paced by the timer.
+    struct PixelBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void presentParts(const std::vector<PixelBox>& boxes);
     // Paces the main loop: by vsync where it works, else by a timer.
     FramePacer& pacer() { return pacer_; }
     // Makes a 1920 x 1080 picture the drawing target; false (logged) when the renderer cannot.
