@@ -59,6 +59,14 @@ bool glDrawnInSoftware() {
            renderer.find("Software Rasterizer") != renderer.npos;
 }
 
+// Whether SDL's GL context is a GLX one. Elsewhere (EGL: the offscreen driver, Wayland) a lookup of a
+// glX name may still hand back a pointer, which must never be called.
+bool drawnThroughGlx() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "x11" &&
+           !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+}
+
 bool hasWord(const char* list, std::string_view word) {
     if (!list) return false;
     const std::string_view all(list);
@@ -107,7 +115,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
     const std::string_view name = info.name ? info.name : "";
     if (name == "software") {
         part_ = Part::Surface; // the window's surface is ours and stays as drawn
-    } else if (name == "opengl" && SDL_GL_GetCurrentContext() && glDrawnInSoftware()) {
+    } else if (name == "opengl" && drawnThroughGlx() && SDL_GL_GetCurrentContext() && glDrawnInSoftware()) {
         // GLX only (not EGL): the display, drawable and extension list come from the current context.
         using GetDisplay = void* (*)();
         using GetDrawable = unsigned long (*)();
