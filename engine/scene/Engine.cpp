@@ -378,7 +378,9 @@ void Engine::collectDrawCommands(std::vector<DrawCommand>& out) const {
 
 void Engine::startPass() {
     for (std::size_t i = 0; i < registry_.size(); ++i) {
-        auto [c, anchor] = registry_[i];
+        // Read in place: copying each anchor (a shared pointer) costs two atomic counts per component
+        // per frame. Neither is used once the component runs, when the registry may grow.
+        const auto& [c, anchor] = registry_[i];
         if (!anchor->alive || c->started_ || c->destroyed_ || !c->awoken_) continue;
         if (!c->enabled_ || !c->object_->activeInHierarchy()) continue;
         c->started_ = true;
@@ -389,7 +391,7 @@ void Engine::startPass() {
 void Engine::updatePass() {
     std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto [c, anchor] = registry_[i];
+        const auto& [c, anchor] = registry_[i]; // read in place, as above
         if (!anchor->alive || !c->started_ || c->destroyed_) continue;
         if (!c->enabled_ || !c->object_->activeInHierarchy()) continue;
         c->update();
