@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # clang and its runtime libraries build the fuzz targets for libFuzzer (scripts/fuzz.sh).
 DEBIAN_PACKAGES=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     nlohmann-json3-dev libutfcpp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk

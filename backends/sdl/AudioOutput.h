@@ -1,6 +1,6 @@
 #pragma once
 // The sound device as the game's player uses it: opened and closed as devices come and go, clips
-// loaded in its own format, channels played. SDL's is SdlAudioOutput; tests use one of their own.
+// loaded in its own format, channels played. SDL_mixer's is MixerOutput; tests use one of their own.
 #include <string>
 #include <vector>
 
@@ -23,8 +23,6 @@ class AudioOutput {
     virtual void halt(int channel) = 0;
     virtual void setVolume(int channel, float volume) = 0; // 0..1
     virtual bool isPlaying(int channel) const = 0;
-    // Whether the open device has been unplugged (told apart from another device going away).
-    virtual bool lost() const = 0;
 };
 
 } // namespace mk::sdl

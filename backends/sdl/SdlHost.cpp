@@ -1,5 +1,5 @@
 #include "backends/sdl/SdlHost.h"
-#include "backends/sdl/SdlAudioOutput.h"
+#include "backends/sdl/MixerOutput.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -100,7 +100,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config) {
     parts->window = sdl::SdlWindow::open(config.title, config.width, config.height, config.fullscreen);
     if (!parts->window) return nullptr;
     parts->renderer = std::make_unique<sdl::SdlRenderer>(*parts->window, config.assetDir);
-    parts->audio = std::make_unique<sdl::SoundPlayer>(std::make_unique<sdl::SdlAudioOutput>());
+    parts->audio = std::make_unique<sdl::SoundPlayer>(std::make_unique<sdl::MixerOutput>());
     Parts* p = parts.get();
     sdl::SdlInput::Handlers on;
     on.quit = [p] { p->platform->quit(); };

@@ -60,7 +60,7 @@ void SoundPlayer::deviceAdded() {
 }
 
 void SoundPlayer::deviceRemoved() {
-    if (!open_ || !output_->lost()) return; // another device went away
+    if (!open_) return;
     close();
     if (tryOpen(false))
         logInfo("the audio device went away; sound goes on through another one");

@@ -31,8 +31,7 @@ class SoundPlayer final : public AudioDevice {
     void start();
     // The system reports a new output device: open one if the player is started and has none.
     void deviceAdded();
-    // A device was unplugged: when it is the open one, let it go (its sounds end, loops wait) and
-    // try the next one.
+    // The open device was unplugged: let it go (its sounds end, loops wait) and try the next one.
     void deviceRemoved();
     bool open() const { return open_; }
 

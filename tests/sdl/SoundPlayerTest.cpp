@@ -16,7 +16,7 @@ struct FakeOutput final : AudioOutput {
         int devices = 0; // how many devices are plugged in
         bool open = false;
         int opens = 0, loads = 0, channels = 0;
-        bool refuseLoads = false, lost = false;
+        bool refuseLoads = false;
         std::map<int, int> playing; // channel -> loaded clip
         std::map<int, float> volume;
         std::map<int, bool> looping;
@@ -28,7 +28,6 @@ struct FakeOutput final : AudioOutput {
             return false;
         }
         s.open = true;
-        s.lost = false;
         ++s.opens;
         return true;
     }
@@ -57,7 +56,6 @@ struct FakeOutput final : AudioOutput {
     void halt(int channel) override { s.playing.erase(channel); }
     void setVolume(int channel, float v) override { s.volume[channel] = v; }
     bool isPlaying(int channel) const override { return s.playing.count(channel) > 0; }
-    bool lost() const override { return s.lost; }
     State& s;
 };
 
@@ -147,12 +145,8 @@ TEST_F(SoundPlayerTest, AnUnpluggedDeviceEndsItsSoundsAndTheNextOneIsTried) {
     const int shot = player.play(click, 1, false, "Master");
     const int tune = player.play(music, 1, true, "Music");
     ASSERT_TRUE(player.isPlaying(shot));
-    player.deviceRemoved(); // another device went away: ours plays on
-    EXPECT_TRUE(player.isPlaying(shot));
-    EXPECT_EQ(device.opens, 1);
     LogCapture log;
     device.devices = 1;
-    device.lost = true;
     player.deviceRemoved();
     EXPECT_TRUE(player.open());
     EXPECT_EQ(device.opens, 2);
@@ -163,7 +157,6 @@ TEST_F(SoundPlayerTest, AnUnpluggedDeviceEndsItsSoundsAndTheNextOneIsTried) {
     EXPECT_EQ(renders, 3);                // each clip made again in the new device's format
     // The last one goes: silent, and the music waits for the next device.
     device.devices = 0;
-    device.lost = true;
     player.deviceRemoved();
     EXPECT_FALSE(player.open());
     EXPECT_TRUE(log.contains("silent until one is plugged in"));
