@@ -23,13 +23,16 @@ bool turnedPanelMesh(Vec2 centre, float w, float h, float angle, int radius, int
                 {centre.x + x * cs - y * sn, centre.y + x * sn + y * cs}, colour, {ts[col], ts[row]}};
         }
     mesh.indexCount = 0;
+    auto quad = [&](int row, int col) {
+        const int v = row * 4 + col;
+        for (int i : {v, v + 1, v + 4, v + 1, v + 5, v + 4})
+            mesh.indices[mesh.indexCount++] = i;
+    };
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            if (border > 0 && row == 1 && col == 1) continue; // a frame's middle stays clear
-            const int v = row * 4 + col;
-            for (int i : {v, v + 1, v + 4, v + 1, v + 5, v + 4})
-                mesh.indices[mesh.indexCount++] = i;
-        }
+        for (int col = 0; col < 3; ++col)
+            if (row != 1 || col != 1) quad(row, col);
+    mesh.rimIndexCount = mesh.indexCount;
+    if (border == 0) quad(1, 1); // a frame's middle stays clear
     return true;
 }
 

@@ -12,6 +12,10 @@ struct PanelMesh {
     SDL_Vertex vertices[16]; // a 4 x 4 grid, row by row
     int indices[54];         // two triangles per quad; a frame leaves its middle quad out
     int indexCount = 0;
+    // The rim's quads come first; a panel's middle quad (after them) lies wholly on the picture's
+    // white, so it can be drawn as a plain fill in the colour, which costs far less where the CPU
+    // maps the texture.
+    int rimIndexCount = 0;
 };
 
 // The mesh of a w x h shape (output pixels) centred on `centre` and turned `angle` degrees

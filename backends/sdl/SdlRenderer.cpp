@@ -548,7 +548,10 @@ bool SdlRenderer::drawTurnedPanel(const DrawImage& image) {
         if (!texture || !turnedPanelMesh(q.centre, w, h, q.angle, m.radius, m.border,
                                          {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, mesh))
             return false;
-        SDL_RenderGeometry(window_.renderer(), texture, mesh.vertices, 16, mesh.indices, mesh.indexCount);
+        SDL_RenderGeometry(window_.renderer(), texture, mesh.vertices, 16, mesh.indices, mesh.rimIndexCount);
+        if (mesh.indexCount > mesh.rimIndexCount)
+            SDL_RenderGeometry(window_.renderer(), nullptr, mesh.vertices, 16,
+                               mesh.indices + mesh.rimIndexCount, mesh.indexCount - mesh.rimIndexCount);
         return true;
     }
     int size[2] = {0, 0};
