@@ -345,24 +345,28 @@ void Engine::handleInput(const std::vector<InputEvent>& events) {
 
 // ---- drawing ----
 
+namespace {
+// Parents before children; the children are read afresh at each step, as a visit may add some.
+void walkActive(SceneObject& o, const std::function<void(SceneObject&)>& visit) {
+    if (!o.activeSelf()) return;
+    visit(o);
+    for (std::size_t i = 0; i < o.children().size(); ++i)
+        walkActive(*o.children()[i], visit);
+}
+} // namespace
+
 void Engine::forEachInDrawOrder(const std::function<void(SceneObject&)>& visit) const {
-    std::vector<SceneObject*> order;
+    // Each root's canvas order is looked up once, not at every comparison of the sort.
+    std::vector<std::pair<int, SceneObject*>> order;
     order.reserve(roots_.size());
-    for (const auto& r : roots_)
-        order.push_back(r.get());
-    std::stable_sort(order.begin(), order.end(), [](SceneObject* a, SceneObject* b) {
-        auto* ca = a->getComponent<Canvas>();
-        auto* cb = b->getComponent<Canvas>();
-        return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
-    });
-    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        if (!o.activeSelf()) return;
-        visit(o);
-        for (std::size_t i = 0; i < o.children().size(); ++i)
-            walk(*o.children()[i]);
-    };
-    for (SceneObject* r : order)
-        walk(*r);
+    for (const auto& r : roots_) {
+        const auto* canvas = r->getComponent<Canvas>();
+        order.emplace_back(canvas ? canvas->sortingOrder : 0, r.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sorting, root] : order)
+        walkActive(*root, visit);
 }
 
 void Engine::collectDrawCommands(std::vector<DrawCommand>& out) const {
