@@ -1,12 +1,12 @@
 #include "game/level/BoardTaps.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "game/level/Card.h"
 #include "game/level/CardTaking.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/FloorExit.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -17,11 +17,6 @@ namespace mk {
 namespace {
 
 constexpr float kBeforeTheAnswer = 0.2f; // a bitten foe that lives strikes back after this
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
-}
 
 bool isVampire(const MainHero* hero) {
     return hero && hero->heroType == HeroType::vampire;
@@ -48,13 +43,13 @@ Routine BoardTaps::UseBoardCard(Ref<Card> card) {
         break;
     case CardType::key:
         if (c.isExitUnlocked)
-            c.ShowInformation(false, localized("Localization.info_cardExit"));
+            c.ShowInformation(false, levelText("Localization.info_cardExit"));
         else
-            c.ShowInformation(true, localized("Localization.info_needDoor"));
+            c.ShowInformation(true, levelText("Localization.info_needDoor"));
         break;
     case CardType::exit:
         if (!card->isOpen)
-            c.ShowInformation(true, localized("Localization.info_needKey"));
+            c.ShowInformation(true, levelText("Localization.info_needKey"));
         else if (floorExit)
             co_await floorExit->WalkThroughExit(card);
         break;

@@ -4,12 +4,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "engine/ui/Image.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/HeroFlights.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/Relic.h"
@@ -25,11 +25,6 @@ constexpr int kBossFloor = 29;
 void raise(std::string_view key) {
     SaveStore& store = SaveStore::shared();
     store.writeInt(key, readSavedInt(key) + 1);
-}
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
 }
 
 } // namespace
@@ -71,7 +66,7 @@ void CardPlay::PlayCardOnHero(Ref<Card> card) {
     case CardType::spell:
         SaveStore::shared().writeInt(keys::AchiveWithoutSpells, 1);
         if (card->spellType == SpellType::rest && hero->isHungry) {
-            services->ShowInformation(true, localized("Localization.informNotWhenHungry"));
+            services->ShowInformation(true, levelText("Localization.informNotWhenHungry"));
             return;
         }
         // One tap per point marker: the tap that leaves none casts.
@@ -86,7 +81,7 @@ void CardPlay::PlayCardOnHero(Ref<Card> card) {
             StartConsume(card);
             OnCardPlayed(card);
         } else if (hero->curArmor > 0) {
-            services->ShowInformation(true, localized("Localization.informArmorAdd"));
+            services->ShowInformation(true, levelText("Localization.informArmorAdd"));
         } else {
             fly(hero->armorImg);
             OnCardPlayed(card);

@@ -2,12 +2,12 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "game/level/Card.h"
 #include "game/level/CardAnimator.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/FloorExit.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/level/RelicSlots.h"
@@ -17,11 +17,6 @@
 
 namespace mk {
 namespace {
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
-}
 
 void erase(std::vector<Ref<Card>>& list, const Card& card) {
     std::erase_if(list, [&card](const Ref<Card>& c) { return c.get() == &card; });
@@ -155,7 +150,7 @@ void CardTaking::RecountHand() {
 }
 
 void CardTaking::Refuse(const char* key) {
-    play->ShowInformation(true, localized(key));
+    play->ShowInformation(true, levelText(key));
 }
 
 void CardTaking::NextFloor() {

@@ -3,13 +3,13 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/BoardAttacks.h"
 #include "game/level/Card.h"
 #include "game/level/CardPlay.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -44,11 +44,6 @@ bool draggableOnBoard(const Card& card) {
     default:
         return false;
     }
-}
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
 }
 
 } // namespace
@@ -188,7 +183,7 @@ bool DragAndDrop::StartTargetedSpell(const Card& spell, const Card& foe) {
     case SpellType::charm:
     case SpellType::execution:
         if (boss) {
-            services->ShowInformation(true, localized("Localization.boss_cantUse"));
+            services->ShowInformation(true, levelText("Localization.boss_cantUse"));
             break;
         }
         c.startRoutine(spell.spellType == SpellType::charm ? c.CharmSequence() : c.ExecutionSequence());

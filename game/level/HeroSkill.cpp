@@ -3,10 +3,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
@@ -29,11 +29,6 @@ constexpr int kMassDamage = 3;
 constexpr std::array<std::string_view, kHeroTypeCount> kSkillKeys{
     keys::SkillKnight,   keys::SkillVampire,     keys::SkillMage,
     keys::SkillAssassin, keys::SkillNecromancer, keys::SkillBarbarian};
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
-}
 
 bool stillAnEnemy(const DungeonBehaviour& level, const Ref<Card>& card) {
     return card &&
@@ -67,7 +62,7 @@ Routine HeroSkill::SkillSequence(bool noNeedMana) {
     LevelServices& level = *hero->services;
 
     if (hero->curMana < hero->manaForSpell && !noNeedMana) {
-        level.ShowInformation(true, localized("Localization.informNotEnoughMana"));
+        level.ShowInformation(true, levelText("Localization.informNotEnoughMana"));
         isSkillReady = true;
         co_return;
     }

@@ -4,10 +4,10 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
 #include "game/level/LevelServices.h"
+#include "game/level/LevelText.h"
 #include "game/level/MainHero.h"
 #include "game/level/MoveByFinger.h"
 #include "game/support/SaveKeys.h"
@@ -51,11 +51,6 @@ bool isTargeted(SpellType kind) {
 bool looksAtTheBoard(SpellType kind) {
     return kind == SpellType::scout || kind == SpellType::vanish || kind == SpellType::torch ||
            kind == SpellType::mark;
-}
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? replaceLineBreaks(*text) : key;
 }
 
 // A flash of the hero panel plays again from its start each time it is switched on.
@@ -349,7 +344,7 @@ Routine Spells::CharmSequence() {
     // for one more card; the last point's charm gives its own place to the enemy.
     const bool keepsPoint = spell->allPoints.size() > 1;
     if (keepsPoint && int(level.allHandCards.size()) >= play->maxHandCard) {
-        services->ShowInformation(true, localized("Localization.info_noPlace"));
+        services->ShowInformation(true, levelText("Localization.info_noPlace"));
         ReturnDragged();
         co_return;
     }
