@@ -59,20 +59,12 @@ std::vector<TextRun> Text::drawnRuns() const {
     return r;
 }
 
-namespace {
-bool sameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TextRun& x, const TextRun& y) {
-        return x.bold == y.bold && x.text == y.text;
-    });
-}
-} // namespace
-
 float Text::layout(std::vector<TextRun>& r) const {
     if (r.empty() || !Engine::hasCurrent()) return bestFit ? bestFitMaxSize : fontSize;
     Layout& last = layout_;
     if (last.valid && last.font == font && last.width == size.x && last.height == size.y &&
         last.fontSize == fontSize && last.maxSize == bestFitMaxSize && last.minSize == bestFitMinSize &&
-        last.bestFit == bestFit && sameRuns(last.in, r)) {
+        last.bestFit == bestFit && last.in == r) {
         r = last.out;
         return last.size;
     }
