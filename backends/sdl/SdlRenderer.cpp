@@ -105,16 +105,17 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         window_.skipPresent();
         return;
     }
-    if (!stale_ && size == shownSize_ && clear == shownClear_ && commands == shown_) {
-        window_.skipPresent();
-        return;
-    }
-    // The leading commands that stayed as they were: the backdrop, drawn once and kept.
+    // The leading commands that stayed as they were: the backdrop, drawn once and kept. When they
+    // are all there are, in both lists, the frame is the one shown.
     const bool sameView = !stale_ && size == shownSize_ && clear == shownClear_;
     size_t stable = 0;
     if (sameView)
         while (stable < commands.size() && stable < shown_.size() && commands[stable] == shown_[stable])
             ++stable;
+    if (sameView && stable == commands.size() && stable == shown_.size()) {
+        window_.skipPresent();
+        return;
+    }
     ++frame_;
     const float scale = std::min(size.x / kCanvasWidth, size.y / kCanvasHeight);
     view_ = {scale,
@@ -240,16 +241,24 @@ std::vector<SdlRenderer::Box> SdlRenderer::changedParts(const std::vector<DrawCo
     std::copy(shownBounds_.begin(), shownBounds_.begin() + long(stable), next.begin());
     std::copy(shownBounds_.end() - long(tail), shownBounds_.end(), next.end() - long(tail));
     std::vector<Box> parts;
+    differ_.clear();
     for (size_t i = stable; i < n - tail; ++i) {
         if (n == m && commands[i] == shown_[i]) {
             next[i] = shownBounds_[i];
             continue;
         }
+        differ_.push_back(i);
         next[i] = bounds(commands[i]);
         addPart(parts, next[i]);
     }
-    for (size_t i = stable; i < m - tail; ++i)
-        if (!(n == m && commands[i] == shown_[i])) addPart(parts, shownBounds_[i]);
+    // Where the shown commands went: by position the same that differed above, else all between.
+    if (n == m) {
+        for (size_t i : differ_)
+            addPart(parts, shownBounds_[i]);
+    } else {
+        for (size_t i = stable; i < m - tail; ++i)
+            addPart(parts, shownBounds_[i]);
+    }
     return parts;
 }
 

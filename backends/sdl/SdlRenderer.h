@@ -134,6 +134,7 @@ class SdlRenderer final : public Renderer {
     // The frame shown: what a frame must differ from to be drawn again.
     std::vector<DrawCommand> shown_;
     std::vector<Box> shownBounds_; // of shown_'s commands, where the window shows frames in part
+    std::vector<size_t> differ_;   // changedParts' positions whose commands changed (reused)
     Color shownClear_;
     Vec2 shownSize_;
     bool stale_ = true;
