@@ -128,7 +128,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     box_[3] = toPixel(kCanvasHeight * scale);
     letterboxed_ = box_[0] > 0 || box_[1] > 0 || box_[2] < view_.width || box_[3] < view_.height;
     // Where the window can show a part of a frame, the part that changed is all that is drawn.
-    std::vector<Box> next;
+    std::vector<Box>& next = nextBounds_;
+    next.clear();
     std::vector<Box> parts;
     bool unseen = false; // the change leaves every pixel as it is
     if (window_.canPresentPart()) {
@@ -146,7 +147,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         changed += p.area();
     partial_ = !parts.empty() && changed <= kLargestPart * double(view_.width) * double(view_.height);
     shown_ = commands;
-    shownBounds_ = std::move(next);
+    shownBounds_.swap(next); // the old bounds' storage is reused for the next frame's
     shownClear_ = clear;
     shownSize_ = size;
     stale_ = false;
@@ -155,14 +156,14 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
         return;
     }
     if (partial_) {
-        std::vector<SdlWindow::PixelBox> shownParts;
+        shownParts_.clear();
         for (const Box& p : parts) {
             part_ = p;
             render(shown_, clear, 0, false);
-            shownParts.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+            shownParts_.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
         }
         partial_ = false;
-        window_.presentParts(shownParts);
+        window_.presentParts(shownParts_);
     } else {
         render(shown_, clear, stable, true);
         window_.present();

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace mk::sdl {
@@ -130,11 +131,13 @@ class SdlRenderer final : public Renderer {
     static constexpr size_t kMostParts = 4;
     bool partial_ = false;
     Box part_;
+    std::vector<SDL_Rect> shownParts_; // the parts drawn, as the window shows them (reused)
 
     // The frame shown: what a frame must differ from to be drawn again.
     std::vector<DrawCommand> shown_;
     std::vector<Box> shownBounds_; // of shown_'s commands, where the window shows frames in part
     std::vector<size_t> differ_;   // changedParts' positions whose commands changed (reused)
+    std::vector<Box> nextBounds_;  // the storage the next frame's bounds are made in (reused)
     Color shownClear_;
     Vec2 shownSize_;
     bool stale_ = true;

@@ -155,17 +155,14 @@ void SdlWindow::present() {
                     : "vsync does not wait here; frames paced by a timer");
 }
 
-void SdlWindow::presentParts(const std::vector<PixelBox>& boxes) {
+void SdlWindow::presentParts(const std::vector<SDL_Rect>& boxes) {
     SDL_RenderFlush(renderer_);
     if (part_ == Part::Surface) {
-        std::vector<SDL_Rect> rects;
-        for (const PixelBox& b : boxes)
-            rects.push_back({b.x, b.y, b.w, b.h});
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+        SDL_UpdateWindowSurfaceRects(window_, boxes.data(), int(boxes.size()));
     } else if (part_ == Part::GlxCopy) {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);
-        for (const PixelBox& b : boxes) // GL counts rows upwards
+        for (const SDL_Rect& b : boxes) // GL counts rows upwards
             copySubBuffer_(glxDisplay_, glxDrawable_, b.x, height - (b.y + b.h), b.w, b.h);
     }
     // Nothing waited for the display: the timer paces the next frame.

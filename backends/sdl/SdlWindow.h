@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,10 +39,7 @@ class SdlWindow {
     // only. A GPU's frames are shown whole, in step with the display.
     bool canPresentPart() const { return part_ != Part::None; }
     // Shows these boxes (output pixels) of what was drawn; paced by the timer.
-    struct PixelBox {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    void presentParts(const std::vector<PixelBox>& boxes);
+    void presentParts(const std::vector<SDL_Rect>& boxes);
     // Paces the main loop: by vsync where it works, else by a timer.
     FramePacer& pacer() { return pacer_; }
     // Makes a 1920 x 1080 picture the drawing target; false (logged) when the renderer cannot.
