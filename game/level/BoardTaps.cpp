@@ -1,6 +1,5 @@
 #include "game/level/BoardTaps.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "game/level/Card.h"
 #include "game/level/CardTaking.h"
 #include "game/level/DungeonBehaviour.h"
@@ -78,8 +77,7 @@ Routine BoardTaps::BiteEnemy(Ref<Card> enemy) {
             hero->AddHungry(fed + 1);
             enemy->bloodyValue = fed + 1;
             if (enemy->value <= 0) {
-                SaveStore::shared().writeInt(keys::VampireBiteCount,
-                                             readSavedInt(keys::VampireBiteCount) + 1);
+                raiseSavedInt(keys::VampireBiteCount);
             }
             play->ShowVampireBiteCount();
         }

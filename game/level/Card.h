@@ -148,7 +148,6 @@ class Card : public Component, public PointerHandler, public CardTables {
     void ReportAchievement(const std::string& identifier);
     LevelRules* Rules() const; // the play controller, through the services
     float TimeMove() const;    // the services' timeMove
-    void RaiseKey(std::string_view key, int by);
 
     Routine ConcealSequence();
     Routine DiscardSequence();

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kBossFloor = 29;
 
-void raise(std::string_view key) {
-    SaveStore& store = SaveStore::shared();
-    store.writeInt(key, readSavedInt(key) + 1);
-}
-
 } // namespace
 
 // ---- a tapped hand card ----
@@ -34,7 +29,7 @@ void raise(std::string_view key) {
 void CardPlay::PlayCardOnHero(Ref<Card> card) {
     if (!card || !services) return;
     MainHero* hero = services->hero.get();
-    raise(keys::TrovPlayedCard); // every call counts, also a refused card
+    raiseSavedInt(keys::TrovPlayedCard); // every call counts, also a refused card
     if (!hero) return;
 
     auto fly = [&](const Ref<SceneObject>& icon) {
@@ -102,7 +97,7 @@ void CardPlay::SettleDraggedCard() {
         const bool pointsLeft = card->SpendPoint();
         const bool usedUp = card->cardType == CardType::enemy ? card->value <= 0 : !pointsLeft;
         if (usedUp) {
-            raise(keys::TrovPlayedCard);
+            raiseSavedInt(keys::TrovPlayedCard);
             StartConsume(card);
         } else {
             const Vec2 start = play->startCardPosition;

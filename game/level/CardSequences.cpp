@@ -3,7 +3,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "engine/text/LocalizationTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -49,11 +48,6 @@ bool isFoe(CardType type) {
 }
 
 } // namespace
-
-void Card::RaiseKey(std::string_view key, int by) {
-    auto& store = SaveStore::shared();
-    store.writeInt(key, readSavedInt(key) + by);
-}
 
 LevelRules* Card::Rules() const {
     return services ? services->rules.get() : nullptr;
@@ -164,8 +158,8 @@ void Card::TakeHit(int hit) {
         RefreshValueText();
         if (isFoe(cardType)) {
             shakeCard(object());
-            RaiseKey(keys::TrovDamageDone, effective);
-            if (inHand) RaiseKey(keys::TrovPlayedCard, 1);
+            raiseSavedInt(keys::TrovDamageDone, effective);
+            if (inHand) raiseSavedInt(keys::TrovPlayedCard);
         }
     }
     if (value > 0) return;
@@ -179,8 +173,8 @@ void Card::TakeHit(int hit) {
     if (LevelRules* rules = Rules()) rules->RecountShownEnemies(this);
 
     if (isFoe(cardType)) {
-        RaiseKey(keys::TrovKilledEnemy, 1);
-        RaiseKey(keys::AchiveKilledEnemy, 1);
+        raiseSavedInt(keys::TrovKilledEnemy);
+        raiseSavedInt(keys::AchiveKilledEnemy);
     }
     SteamAchivements* ids = services ? services->achivements.get() : nullptr;
     const int killsEver = readSavedInt(keys::AchiveKilledEnemy);

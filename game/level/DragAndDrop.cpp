@@ -2,7 +2,6 @@
 #include "game/level/DragAndDrop.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/BoardAttacks.h"
 #include "game/level/Card.h"
@@ -262,12 +261,10 @@ void DragAndDrop::DiscardDraggedCard() {
     }
     MainHero* hero = services->hero.get();
     if (hero && hero->HasRelic(RelicType::relic_destroyCardGold)) hero->AddGold(1);
-    SaveStore& store = SaveStore::shared();
-    const int discards = readSavedInt(keys::AchiveDestroyCard) + 1;
-    store.writeInt(keys::AchiveDestroyCard, discards);
+    const int discards = raiseSavedInt(keys::AchiveDestroyCard);
     if (discards == kDiscardsForAchievement)
         services->ReportAchievement(&SteamAchivements::achiveDestroyCards);
-    store.writeInt(keys::TrovDestroyCard, readSavedInt(keys::TrovDestroyCard) + 1);
+    raiseSavedInt(keys::TrovDestroyCard);
     if (c.raycastResults.size() > 1 && c.raycastResults[1].object)
         Glide(card.object(), *c.raycastResults[1].object);
     if (cardPlay) cardPlay->startRoutine(cardPlay->ConsumeCard(c.tempCard));

@@ -2,7 +2,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "game/level/Card.h"
 #include "game/level/DungeonBehaviour.h"
@@ -25,13 +24,6 @@ constexpr float kClearVeilClosed = 1.75f;
 constexpr float kClearVeilOpen = 1.25f;
 constexpr float kVeilDissolved = 0.85f;
 
-int raise(std::string_view key) {
-    SaveStore& store = SaveStore::shared();
-    const int value = readSavedInt(key) + 1;
-    store.writeInt(key, value);
-    return value;
-}
-
 } // namespace
 
 // ---- walking through the exit ----
@@ -41,14 +33,14 @@ Routine FloorExit::WalkThroughExit(Ref<Card> exit) {
     MoveByFinger& c = *play;
     if (c.btnClose) c.btnClose->setActive(false);
     services->PlaySound(&LevelClips::openDoorSnd);
-    raise(keys::Level);
+    raiseSavedInt(keys::Level);
     if (c.dungeon)
         for (const Ref<Card>& card : c.dungeon->allDeckCards)
             if (card && card->mark) card->mark->setActive(false);
     services->BlockPlay();
     if (exit) exit->isOpen = false;
 
-    const int floorsLeft = raise(keys::AchiveLevel);
+    const int floorsLeft = raiseSavedInt(keys::AchiveLevel);
     if (floorsLeft == 1)
         services->ReportAchievement(&SteamAchivements::achiveFirstFloor);
     else if (floorsLeft == kHundredFloors)

@@ -3,7 +3,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/level/LevelServices.h"
@@ -83,8 +82,7 @@ void MainHero::SpendHungry(int n) {
         TakeDamage(1, heroType != HeroType::knight, true, DamageType::hungry);
         return;
     }
-    auto& store = SaveStore::shared();
-    store.writeInt(keys::TrovFoodEaten, readSavedInt(keys::TrovFoodEaten) + n);
+    raiseSavedInt(keys::TrovFoodEaten, n);
     if (heroType == HeroType::vampire) curFear = std::max(curFear - 1, 0);
     curHungry = std::max(curHungry - n, 0);
     RefreshStats();

@@ -43,7 +43,7 @@ void MainHero::AddRandomStatus() {
     ++held;
     show(statusVFX, true);
     store.writeBool(everKeys[std::size_t(drawn)], true);
-    store.writeInt(keys::AchiveRun5Negative, readSavedInt(keys::AchiveRun5Negative) + 1);
+    raiseSavedInt(keys::AchiveRun5Negative);
 
     PlaySound(&LevelClips::hungrySnd);
     ReportAchievement(&SteamAchivements::achiveFirstNegative);

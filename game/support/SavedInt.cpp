@@ -178,4 +178,10 @@ int readSavedInt(std::string_view key, int lowest, int highest) {
     return used;
 }
 
+int raiseSavedInt(std::string_view key, int by) {
+    const int value = readSavedInt(key) + by;
+    SaveStore::shared().writeInt(key, value);
+    return value;
+}
+
 } // namespace mk

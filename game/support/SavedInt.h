@@ -35,4 +35,8 @@ int readSavedInt(std::string_view key);
 // (the settings' markers, the flags of the language chooser); still one log line when it is clamped.
 int readSavedInt(std::string_view key, int lowest, int highest);
 
+// Adds `by` to the key's integer as readSavedInt reads it, writes the sum back and returns it: one
+// step of a counter kept in the save.
+int raiseSavedInt(std::string_view key, int by = 1);
+
 } // namespace mk
