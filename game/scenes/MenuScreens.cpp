@@ -23,14 +23,6 @@ using namespace menu_style;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr float kTitleY = 448;
 
-// Calls an operation of the menu while the menu exists.
-template <class T> std::function<void()> call(T& component, void (T::*operation)()) {
-    const Ref<T> target(&component);
-    return [target, operation] {
-        if (target) (target.get()->*operation)();
-    };
-}
-
 // The vault behind the menu's screens: a stone wall over a darker floor, and the glow of two torches.
 void addVault(SceneObject& screen) {
     addScreenBackdrop(screen, Color::rgb(24, 20, 27));

@@ -3,6 +3,7 @@
 // shrink under the smallest readable size, window plates, screen backdrops, the crystal counter and
 // the carousel's card plates.
 #include "engine/math/Vec.h"
+#include "engine/scene/Ref.h"
 #include <functional>
 #include <string>
 
@@ -39,6 +40,15 @@ struct MenuButton {
     SelectObjects* look = nullptr;
     StyledText* caption = nullptr;
 };
+
+// A control's action: calls `operation` of `component` while the component exists; once it is gone
+// the action does nothing.
+template <class T> std::function<void()> call(T& component, void (T::*operation)()) {
+    const Ref<T> target(&component);
+    return [target, operation] {
+        if (target) (target.get()->*operation)();
+    };
+}
 
 // A label of the menus: bold, shadowed, fitted to its box but never under the smallest size.
 StyledText& addMenuLabel(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 box, float size,

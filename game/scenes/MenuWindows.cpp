@@ -24,13 +24,6 @@ constexpr float kLabelX = -430, kLessX = -215, kFirstMarkerX = -130, kMarkerStep
 constexpr Vec2 kLabelBox{330, 80};
 constexpr float kSignSide = 84;
 
-template <class T> std::function<void()> call(T& component, void (T::*operation)()) {
-    const Ref<T> target(&component);
-    return [target, operation] {
-        if (target) (target.get()->*operation)();
-    };
-}
-
 StyledText& addRowLabel(SceneObject& row, const std::string& key) {
     StyledText& label = addMenuTranslatedLabel(row, "Label", {kLabelX, 0}, kLabelBox, key, 36, kParchment);
     label.align = TextAlign::Left;
