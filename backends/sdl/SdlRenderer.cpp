@@ -15,7 +15,6 @@ constexpr float kFeather = 1.0f;              // canvas pixels of edge smoothing
 constexpr uint64_t kRecentFrames = 3;         // what releaseUnusedAssets keeps
 constexpr uint64_t kSweepEvery = 600;         // frames; caches drop what they have not drawn for as long
 constexpr float kVeilFadeWithPattern = 0.35f; // how much a patterned veil also fades as it dissolves
-constexpr int kLargestTextPx = 400;           // larger texts are drawn from this size, scaled up
 
 Uint8 byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -26,10 +25,6 @@ bool isDrawable(const Quad& q) {
     constexpr float kFar = 1e6f;
     auto sane = [](float v) { return std::isfinite(v) && std::abs(v) < kFar; };
     return sane(q.centre.x) && sane(q.centre.y) && sane(q.size.x) && sane(q.size.y) && std::isfinite(q.angle);
-}
-
-int textPx(float size) {
-    return int(std::lround(std::clamp(size, 1.0f, float(kLargestTextPx))));
 }
 
 bool isUpright(float angle) {
@@ -88,7 +83,7 @@ uint32_t packed(Color c) {
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir)
     : window_(window), pictures_(window.renderer(), assetDir), texts_(window.renderer(), fonts_),
-      dissolve_(window.renderer()), shapes_(window.renderer()) {
+      measurer_(fonts_), dissolve_(window.renderer()), shapes_(window.renderer()) {
     SDL_RendererInfo info{};
     slowTint_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
@@ -173,6 +168,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands, Color clear) {
     if (frame_ % kSweepEvery == 0) {
         pictures_.releaseUnusedSince(frame_ - kSweepEvery);
         texts_.releaseUnusedSince(frame_ - kSweepEvery);
+        measurer_.forget();
         shapes_.releaseUnusedSince(frame_ - kSweepEvery);
     }
 }
@@ -713,9 +709,7 @@ void SdlRenderer::drawText(const DrawText& text) {
 }
 
 Vec2 SdlRenderer::measureText(const std::string& font, float size, const std::vector<TextRun>& runs) {
-    if (!(size > 0) || !std::isfinite(size)) return {};
-    const int px = textPx(size);
-    return texts_.measure(font, px, runs) * (size / float(px));
+    return measurer_.measure(font, size, runs);
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& path) {
@@ -737,12 +731,14 @@ void SdlRenderer::releaseUnusedAssets() {
     const uint64_t since = frame_ >= kRecentFrames ? frame_ - kRecentFrames + 1 : 0;
     pictures_.releaseUnusedSince(since);
     texts_.releaseUnusedSince(since);
+    measurer_.forget();
     shapes_.releaseUnusedSince(since);
 }
 
 void SdlRenderer::texturesLost() {
     pictures_.drop();
     texts_.drop();
+    measurer_.forget();
     dissolve_.drop();
     shapes_.drop();
     if (backdrop_) SDL_DestroyTexture(backdrop_);

@@ -9,6 +9,7 @@
 #include "backends/sdl/ShapeBuilder.h"
 #include "backends/sdl/ShapeTextures.h"
 #include "backends/sdl/TextCache.h"
+#include "backends/sdl/TextLayout.h"
 #include "engine/platform/Host.h"
 #include <filesystem>
 #include <vector>
@@ -104,6 +105,7 @@ class SdlRenderer final : public Renderer {
     FontLibrary fonts_;
     PictureCache pictures_;
     TextCache texts_;
+    TextMeasurer measurer_;
     DissolvePattern dissolve_;
     ShapeTextures shapes_;
     std::vector<ShapeVertex> shape_; // reused between shapes

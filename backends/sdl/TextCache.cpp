@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kMaxTexts = 400;
 constexpr int64_t kMaxPixels = 24 << 20; // about 96 MB of text textures
-constexpr size_t kMaxSizes = 8192;
 
 // Lays a white glyph image over the block keeping the stronger coverage, so pieces that touch
 // never darken each other's edges.
@@ -39,33 +38,9 @@ TextCache::~TextCache() {
         if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
 }
 
-std::string TextCache::keyOf(const std::string& font, int px, const std::vector<TextRun>& runs) {
-    std::string key = font;
-    key += '\x1f';
-    key += std::to_string(px);
-    for (const TextRun& run : runs) {
-        key += run.bold ? "\x1e"
-                          "b"
-                        : "\x1e"
-                          "r";
-        key += run.text;
-    }
-    return key;
-}
-
-Vec2 TextCache::measure(const std::string& font, int px, const std::vector<TextRun>& runs) {
-    const std::string key = keyOf(font, px, runs);
-    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
-    const TextBlock block = layoutText(fonts_, font, px, runs);
-    const Vec2 size{float(block.width), float(block.height)};
-    if (sizes_.size() >= kMaxSizes) sizes_.clear();
-    sizes_.emplace(key, size);
-    return size;
-}
-
 TextCache::Rendered TextCache::get(const std::string& font, int px, const std::vector<TextRun>& runs,
                                    TextAlign align, uint64_t frame) {
-    const std::string key = keyOf(font, px, runs) + "\x1d" + char('0' + int(align));
+    const std::string key = textKey(font, px, runs) + "\x1d" + char('0' + int(align));
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         it->second->lastUsed = frame;
@@ -136,7 +111,6 @@ void TextCache::releaseUnusedSince(uint64_t frame) {
         if (it->lastUsed < frame) evict(it);
         it = next;
     }
-    sizes_.clear();
 }
 
 void TextCache::drop() {

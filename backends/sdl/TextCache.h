@@ -27,8 +27,6 @@ class TextCache {
     // The text at pixel size px with its lines aligned within the widest, rendered when first asked.
     Rendered get(const std::string& font, int px, const std::vector<TextRun>& runs, TextAlign align,
                  uint64_t frame);
-    // Size of the laid-out text at px, without rendering it.
-    Vec2 measure(const std::string& font, int px, const std::vector<TextRun>& runs);
     // Frees textures not used since `frame`.
     void releaseUnusedSince(uint64_t frame);
     // Keeps the cache within its limits, never dropping what `frame` drew.
@@ -43,7 +41,6 @@ class TextCache {
         uint64_t lastUsed = 0;
         int64_t pixels = 0;
     };
-    static std::string keyOf(const std::string& font, int px, const std::vector<TextRun>& runs);
     Rendered render(const std::string& font, int px, const std::vector<TextRun>& runs, TextAlign align);
     void evict(std::list<Entry>::iterator it);
 
@@ -51,7 +48,6 @@ class TextCache {
     FontLibrary& fonts_;
     std::list<Entry> entries_; // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-    std::unordered_map<std::string, Vec2> sizes_;
     int64_t pixels_ = 0;
 };
 

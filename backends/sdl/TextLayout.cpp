@@ -1,6 +1,7 @@
 #include "backends/sdl/TextLayout.h"
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <utf8.h>
 
 namespace mk::sdl {
@@ -11,7 +12,8 @@ struct Pen {
     std::string text;
 };
 
-constexpr float kLinePitch = 1.22f; // ems from one line of a paragraph to the next
+constexpr float kLinePitch = 1.22f;     // ems from one line of a paragraph to the next
+constexpr std::size_t kMaxSizes = 8192; // sizes a TextMeasurer keeps; past them it starts afresh
 
 // Characters that take the font of the text around them rather than splitting it.
 bool isNeutral(uint32_t c) {
@@ -154,6 +156,40 @@ TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const 
     for (const TextRun& run : runs)
         layouter.add(run);
     return layouter.finish();
+}
+
+int textPx(float size) {
+    return int(std::lround(std::clamp(size, 1.0f, float(kLargestTextPx))));
+}
+
+std::string textKey(const std::string& font, int px, const std::vector<TextRun>& runs) {
+    std::string key = font;
+    key += '\x1f';
+    key += std::to_string(px);
+    for (const TextRun& run : runs) {
+        key += run.bold ? "\x1e"
+                          "b"
+                        : "\x1e"
+                          "r";
+        key += run.text;
+    }
+    return key;
+}
+
+Vec2 TextMeasurer::measure(const std::string& font, float size, const std::vector<TextRun>& runs) {
+    if (!(size > 0) || !std::isfinite(size)) return {};
+    const int px = textPx(size);
+    std::string key = textKey(font, px, runs);
+    Vec2 measured;
+    if (auto it = sizes_.find(key); it != sizes_.end()) {
+        measured = it->second;
+    } else {
+        const TextBlock block = layoutText(fonts_, font, px, runs);
+        measured = {float(block.width), float(block.height)};
+        if (sizes_.size() >= kMaxSizes) sizes_.clear();
+        sizes_.emplace(std::move(key), measured);
+    }
+    return measured * (size / float(px));
 }
 
 } // namespace mk::sdl

@@ -4,6 +4,7 @@
 #include "backends/sdl/FontLibrary.h"
 #include "engine/platform/Host.h"
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mk::sdl {
@@ -32,5 +33,27 @@ struct TextBlock {
 // `px`: the font size in pixels. The pieces' fonts hold that size until a font is next opened at
 // another: draw the block before laying out the next.
 TextBlock layoutText(FontLibrary& fonts, const std::string& font, int px, const std::vector<TextRun>& runs);
+
+// Texts are laid out at whole pixel sizes up to this one; larger ones are drawn from it, scaled up.
+inline constexpr int kLargestTextPx = 400;
+// The pixel size a text of `size` is laid out at: the nearest whole one, 1 to kLargestTextPx.
+int textPx(float size);
+// Names a text's layout (font, pixel size, runs), for the caches that keep laid-out texts.
+std::string textKey(const std::string& font, int px, const std::vector<TextRun>& runs);
+
+// A text's size at any size, laid out at textPx and scaled as it is drawn; the sizes measured are
+// kept, so measuring a text again (best fit, wrapping) costs a look-up.
+class TextMeasurer {
+  public:
+    explicit TextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
+    // Empty for a size that is not a positive number.
+    Vec2 measure(const std::string& font, float size, const std::vector<TextRun>& runs);
+    // Drops the sizes kept.
+    void forget() { sizes_.clear(); }
+
+  private:
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, Vec2> sizes_;
+};
 
 } // namespace mk::sdl
