@@ -8,10 +8,10 @@
 namespace mk::sdl {
 namespace {
 
-// Signed distance from p to a rounded square centred on the origin (half side `half`, radius r):
-// negative inside.
-float roundedDistance(float px, float py, float half, float r) {
-    const float qx = std::abs(px) - (half - r), qy = std::abs(py) - (half - r);
+// Signed distance from p to a rounded rectangle centred on the origin (half sides halfW and halfH,
+// corner radius r): negative inside.
+float roundedDistance(float px, float py, float halfW, float halfH, float r) {
+    const float qx = std::abs(px) - (halfW - r), qy = std::abs(py) - (halfH - r);
     const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
     return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
@@ -124,13 +124,8 @@ SDL_Texture* ShapeTextures::turned(float w, float h, int radius, int border, flo
             const float px = float(x) + 0.5f - float(bw) / 2;
             // Into the shape's own frame: turned back by the angle.
             const float lx = px * cs + py * sn, ly = -px * sn + py * cs;
-            auto distance = [](float qx0, float qy0, float halfW, float halfH, float rr) {
-                const float qx = std::abs(qx0) - (halfW - rr), qy = std::abs(qy0) - (halfH - rr);
-                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
-                       rr;
-            };
-            float cover = coverage(distance(lx, ly, hw, hh, r));
-            if (ring && cover > 0) cover *= 1 - coverage(distance(lx, ly, iw, ih, ir));
+            float cover = coverage(roundedDistance(lx, ly, hw, hh, r));
+            if (ring && cover > 0) cover *= 1 - coverage(roundedDistance(lx, ly, iw, ih, ir));
             pixels[size_t(y) * size_t(bw) + size_t(x)] = uint32_t(std::lround(cover * alpha)) << 24 | rgb;
         }
     }
@@ -161,9 +156,10 @@ SDL_Texture* ShapeTextures::get(int radius, int border, uint64_t frame) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float px = float(x) + 0.5f - centre, py = float(y) + 0.5f - centre;
-            float a = coverage(roundedDistance(px, py, half, float(radius)));
+            float a = coverage(roundedDistance(px, py, half, half, float(radius)));
             if (border > 0 && innerHalf > 0)
-                a *= 1 - coverage(roundedDistance(px, py, innerHalf, std::min(innerRadius, innerHalf)));
+                a *= 1 - coverage(
+                             roundedDistance(px, py, innerHalf, innerHalf, std::min(innerRadius, innerHalf)));
             pixels[size_t(y) * size_t(side) + size_t(x)] = uint32_t(std::lround(a * 255)) << 24 | 0xffffffu;
         }
     SDL_Texture* texture = make(pixels, side, side);
