@@ -1,4 +1,5 @@
 #include "game/scenes/LevelWidgets.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,18 @@ Button& addTextButton(SceneObject& parent, const std::string& name, Vec2 centre,
     addTranslatedLabel(*root, "Caption", {0, 0}, {size.x - 36, size.y - 14}, key, size.y * 0.5f, kParchment)
         .wrap = true;
     return button;
+}
+
+void addScreenDim(SceneObject& window) {
+    Image& dim = ui::addImage(window, "Dim", {0, 0}, {Engine::kCanvasWidth, Engine::kCanvasHeight}, kDim);
+    dim.raycastTarget = true;
+}
+
+void addWindowPlate(SceneObject& parent, Vec2 centre, Vec2 size, const std::string& plate,
+                    const std::string& rim, const std::string& inner) {
+    ui::addPanel(parent, plate, centre, size, kStone, 28);
+    ui::addOutline(parent, rim, centre, size, kBronze, 28, 4);
+    ui::addOutline(parent, inner, centre, {size.x - 28, size.y - 28}, withAlpha(kBronzeDim, 0.8f), 18, 1.5f);
 }
 
 } // namespace mk

@@ -30,19 +30,6 @@ VignetteImage& addVignette(SceneObject& parent, const std::string& name, Color c
     return glow;
 }
 
-// A dim layer over everything that also keeps the pointer off what lies under a window.
-void addDim(SceneObject& window) {
-    Image& dim = ui::addImage(window, "Dim", {0, 0}, kScreen, kDim);
-    dim.raycastTarget = true;
-}
-
-void addWindowPlate(SceneObject& window, Vec2 centre, Vec2 size) {
-    ui::addPanel(window, "Plate", centre, size, kStone, 28);
-    ui::addOutline(window, "Rim", centre, size, kBronze, 28, 4);
-    ui::addOutline(window, "Inner", centre, {size.x - 28, size.y - 28}, withAlpha(kBronzeDim, 0.8f), 18,
-                   1.5f);
-}
-
 // A line of the result window, filled by the controller.
 StyledText& addResultLine(SceneObject& parent, const std::string& name, float y) {
     StyledText& line = addLabel(parent, name, {0, y}, {620, 44}, 32, kParchment, TextAlign::Left);
@@ -80,9 +67,9 @@ void buildWindows(SceneObject& canvas, MoveByFinger& moveByFinger, const std::st
 
     // ---- the leave-run question ----
     SceneObject* question = windows->addChild("WindowIsExit");
-    addDim(*question);
+    addScreenDim(*question);
     // The question wraps onto as many as four lines in the longest languages.
-    addWindowPlate(*question, {0, 40}, {860, 440});
+    addWindowPlate(*question, {0, 40}, {860, 440}, "Plate", "Rim", "Inner");
     ui::addIcon(*question, "Door", {0, 196}, 70, kAttention, "Ui/leave");
     StyledText& ask = addTranslatedLabel(*question, "Question", {0, 72}, {780, 170},
                                          "Localization.exit_question", 32, kParchment);
@@ -100,8 +87,8 @@ void buildWindows(SceneObject& canvas, MoveByFinger& moveByFinger, const std::st
 
     // ---- the result window ----
     SceneObject* result = windows->addChild("WindowResult");
-    addDim(*result);
-    addWindowPlate(*result, {0, 0}, {900, 860});
+    addScreenDim(*result);
+    addWindowPlate(*result, {0, 0}, {900, 860}, "Plate", "Rim", "Inner");
     StyledText& title = addLabel(*result, "Title", {0, 334}, {760, 80}, 64, kGold);
     title.object().addComponent<ChangeFont>();
     moveByFinger.resultTxt = &title;

@@ -76,8 +76,8 @@ MenuButton addMenuButton(SceneObject& parent, const std::string& name, Vec2 cent
     b.look->buttonSpriteSelect = "Ui/candleLit";
     // The caption takes the rest of the button beyond the candle.
     const float left = -size.x / 2 + size.y * 0.95f, right = size.x / 2 - size.y * 0.4f;
-    b.caption = &addMenuTranslatedLabel(*b.root, "Caption", {(left + right) / 2, 0}, {right - left, size.y - 16},
-                                        key, size.y * 0.42f, kParchment);
+    b.caption = &addMenuTranslatedLabel(*b.root, "Caption", {(left + right) / 2, 0},
+                                        {right - left, size.y - 16}, key, size.y * 0.42f, kParchment);
     b.look->buttonText = b.caption;
     return b;
 }
@@ -95,18 +95,6 @@ MenuButton addSignButton(SceneObject& parent, const std::string& name, Vec2 cent
 void addScreenBackdrop(SceneObject& screen, Color color) {
     Image& ground = ui::addImage(screen, "Backdrop", {0, 0}, kScreen, color);
     ground.raycastTarget = true;
-}
-
-void addScreenDim(SceneObject& window) {
-    Image& dim = ui::addImage(window, "Dim", {0, 0}, kScreen, kDim);
-    dim.raycastTarget = true;
-}
-
-void addPlate(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    ui::addPanel(parent, name, centre, size, kStone, 28);
-    ui::addOutline(parent, name + "Rim", centre, size, kBronze, 28, 4);
-    ui::addOutline(parent, name + "Inner", centre, {size.x - 28, size.y - 28}, withAlpha(kBronzeDim, 0.8f),
-                   18, 1.5f);
 }
 
 Text& addCrystalCounter(SceneObject& parent, const std::string& name, Vec2 centre) {

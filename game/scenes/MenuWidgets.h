@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the main menu's screens are built from: buttons with the hover look, labels that never
-// shrink under the smallest readable size, window plates, screen backdrops, the crystal counter and
+// shrink under the smallest readable size, screen backdrops, the crystal counter and
 // the carousel's card plates.
 #include "engine/math/Vec.h"
 #include "engine/scene/Ref.h"
@@ -67,10 +67,6 @@ MenuButton addSignButton(SceneObject& parent, const std::string& name, Vec2 cent
 
 // A whole-screen ground that keeps the pointer off whatever lies under it.
 void addScreenBackdrop(SceneObject& screen, Color color);
-// A dim layer over the screen that also keeps the pointer off what lies under a window.
-void addScreenDim(SceneObject& window);
-// A stone plate with a bronze rim.
-void addPlate(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size);
 
 // The crystal icon and the count beside it, on a small plaque; returns the count's text.
 Text& addCrystalCounter(SceneObject& parent, const std::string& name, Vec2 centre);

@@ -7,6 +7,7 @@
 #include "game/menu/Settings.h"
 #include "game/scenes/LevelGraphics.h"
 #include "game/scenes/LevelStyle.h"
+#include "game/scenes/LevelWidgets.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/UiBuilder.h"
@@ -65,7 +66,7 @@ SceneObject* buildSettingsWindow(SceneObject& canvas, MainMenu& menu, Settings& 
     addScreenDim(*window);
     // The plate holds what the menu shows; the two rows it hides lie below it.
     constexpr Vec2 kPlate{1280, 640};
-    addPlate(*window, "Plate", {0, 90}, kPlate);
+    addWindowPlate(*window, {0, 90}, kPlate, "Plate", "PlateRim", "PlateInner");
     addMenuTranslatedLabel(*window, "Title", {0, 340}, {900, 80}, "Localization.menu_settings", 54, kGold);
     settings.windowSettings = window->ref();
 
@@ -148,7 +149,7 @@ SceneObject* buildCreditsWindow(SceneObject& canvas, MainMenu& menu) {
     SceneObject* window = canvas.addChild("WindowCredits");
     addScreenDim(*window);
     constexpr Vec2 kPlate{1400, 900};
-    addPlate(*window, "Plate", {0, 0}, kPlate);
+    addWindowPlate(*window, {0, 0}, kPlate, "Plate", "PlateRim", "PlateInner");
     addMenuTranslatedLabel(*window, "Title", {0, 375}, {900, 80}, "Localization.menu_credits", 54, kGold);
 
     // Names of works and licences are written as their makers write them, in every language.
