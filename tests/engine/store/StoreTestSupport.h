@@ -1,14 +1,19 @@
 #pragma once
 // A fresh temporary folder per test, the game's store settings and small file helpers for the save
 // store's tests.
+#include "engine/store/SaveData.h"
+#include "engine/store/SaveFormat.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/Scramble.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mk::test {
@@ -77,6 +82,30 @@ inline SaveStoreConfig storeConfigIn(const std::filesystem::path& folder, std::s
 // The damaged saves the store has moved aside in `folder`, sorted.
 inline std::vector<std::filesystem::path> setAsideIn(const std::filesystem::path& folder) {
     return filesStartingWith(folder, "Murkhold.txt.corrupt-");
+}
+
+// The save file at `file` as the store reads it back, scrambled with `key`. False when it is not a save,
+// with the reason completing "the file ...".
+inline bool decodeSaveAt(const std::filesystem::path& file, std::string_view key, SaveData& out,
+                         std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        error = "is missing";
+        return false;
+    }
+    return decodeSaveFile(readBytes(file), SaveFormat{true, toUtf16Units(key)}, out, error);
+}
+
+// The value the data holds under the key, if any.
+inline std::optional<int> savedIntIn(const SaveData& data, std::string_view key) {
+    for (const auto& e : data.ints)
+        if (e.key == key) return e.value;
+    return std::nullopt;
+}
+inline std::optional<std::string> savedStringIn(const SaveData& data, std::string_view key) {
+    for (const auto& e : data.strings)
+        if (e.key == key) return e.value;
+    return std::nullopt;
 }
 
 } // namespace mk::test

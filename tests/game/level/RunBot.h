@@ -7,8 +7,6 @@
 // holds the run the next floor then shows.
 #include "LevelFixture.h"
 #include "engine/store/SaveData.h"
-#include "engine/store/SaveFile.h"
-#include "engine/store/Scramble.h"
 #include "game/level/RelicSlots.h"
 #include "game/support/ProgramSettings.h"
 #include <cstdio>
@@ -104,9 +102,9 @@ class RunBot {
 
         SaveData save;
         std::string error;
-        if (!DecodeSaveFile(save, error)) {
-            run.problems.push_back("the save could not be read at floor " + std::to_string(now) + ": " +
-                                   error);
+        if (!decodeSaveAt(f.folder.path() / "Murkhold.txt", ProgramSettings::shared().scrambleKey, save,
+                          error)) {
+            run.problems.push_back("the save file at floor " + std::to_string(now) + " " + error);
             return;
         }
         CheckSave(save, run);
@@ -118,51 +116,29 @@ class RunBot {
         CheckFloorMatchesSave(save, run);
     }
 
-    bool DecodeSaveFile(SaveData& out, std::string& error) const {
-        std::string bytes;
-        const auto path = f.folder.path() / "Murkhold.txt";
-        if (readWholeFile(path, 64u << 20, bytes, error) != FileReadResult::Ok) return false;
-        const auto text = unscrambleText(bytes, toUtf16Units(ProgramSettings::shared().scrambleKey));
-        if (!text) {
-            error = "it does not unscramble";
-            return false;
-        }
-        return parseSaveText(*text, out, error);
-    }
-    static std::optional<int> intOf(const SaveData& s, std::string_view key) {
-        for (const auto& e : s.ints)
-            if (e.key == key) return e.value;
-        return std::nullopt;
-    }
-    static std::optional<std::string> textOf(const SaveData& s, std::string_view key) {
-        for (const auto& e : s.strings)
-            if (e.key == key) return e.value;
-        return std::nullopt;
-    }
-
     void CheckSave(const SaveData& s, BotRun& run) const {
         auto problem = [&](const std::string& what) {
             run.problems.push_back("save at floor " + std::to_string(floor) + ": " + what);
         };
-        if (intOf(s, keys::Level) != floor) problem("\"Level\" is not the floor");
-        if (intOf(s, keys::FirstTime) != 1) problem("\"FirstTime\" is not 1");
+        if (savedIntIn(s, keys::Level) != floor) problem("\"Level\" is not the floor");
+        if (savedIntIn(s, keys::FirstTime) != 1) problem("\"FirstTime\" is not 1");
         const std::pair<std::string_view, std::string_view> stats[] = {{keys::CurLife, keys::MaxLife},
                                                                        {keys::CurMana, keys::MaxMana},
                                                                        {keys::CurHungry, keys::MaxHungry},
                                                                        {keys::CurFear, keys::MaxFear}};
         for (const auto& [cur, max] : stats) {
-            const auto c = intOf(s, cur), m = intOf(s, max);
+            const auto c = savedIntIn(s, cur), m = savedIntIn(s, max);
             if (!c || !m || *c < 0 || *c > *m || *m <= 0)
                 problem(std::string(cur) + " out of 0.." + std::string(max));
         }
-        if (intOf(s, keys::CurLife).value_or(0) <= 0) problem("the hero left the floor dead");
-        if (intOf(s, keys::Gold).value_or(-1) < 0) problem("negative gold");
-        const int relics = intOf(s, keys::RelicCount).value_or(0);
+        if (savedIntIn(s, keys::CurLife).value_or(0) <= 0) problem("the hero left the floor dead");
+        if (savedIntIn(s, keys::Gold).value_or(-1) < 0) problem("negative gold");
+        const int relics = savedIntIn(s, keys::RelicCount).value_or(0);
         if (relics < 1) problem("no relic slot");
         for (int slot = 0; slot < relics; ++slot)
-            if (!parseRelicSlot(textOf(s, keys::relicSlot(slot)).value_or("")))
+            if (!parseRelicSlot(savedStringIn(s, keys::relicSlot(slot)).value_or("")))
                 problem("relic slot " + std::to_string(slot) + " names no relic");
-        const int hand = intOf(s, keys::CountHandCards).value_or(-1);
+        const int hand = savedIntIn(s, keys::CountHandCards).value_or(-1);
         if (hand < 0 || hand > f.controller->maxHandCard) problem("stored hand of " + std::to_string(hand));
     }
 
@@ -170,7 +146,7 @@ class RunBot {
         auto problem = [&](const std::string& what) {
             run.problems.push_back("floor " + std::to_string(floor) + ": " + what);
         };
-        const int hand = intOf(s, keys::CountHandCards).value_or(-1);
+        const int hand = savedIntIn(s, keys::CountHandCards).value_or(-1);
         if (int(f.dungeon->allHandCards.size()) != hand) {
             problem("the hand holds " + std::to_string(f.dungeon->allHandCards.size()) + " cards, the save " +
                     std::to_string(hand));
@@ -178,15 +154,16 @@ class RunBot {
         }
         for (int k = 0; k < hand; ++k) {
             const Card& card = *f.dungeon->allHandCards[std::size_t(k)];
-            if (intOf(s, keys::handCardType(k)) != int(card.cardType))
+            if (savedIntIn(s, keys::handCardType(k)) != int(card.cardType))
                 problem("hand card " + std::to_string(k) + " changed kind");
-            const int right = intOf(s, keys::handCardValueRight(k)).value_or(-99);
+            const int right = savedIntIn(s, keys::handCardValueRight(k)).value_or(-99);
             const bool indexed = card.cardType == CardType::weapon || card.cardType == CardType::armor ||
                                  card.cardType == CardType::spell;
             if ((indexed ? card.rndCount : card.value) != right)
                 problem("hand card " + std::to_string(k) + " changed value");
         }
-        if (intOf(s, keys::CurLife) != f.hero->curLife || intOf(s, keys::MaxLife) != f.hero->maxLife)
+        if (savedIntIn(s, keys::CurLife) != f.hero->curLife ||
+            savedIntIn(s, keys::MaxLife) != f.hero->maxLife)
             problem("the hero's life is not the saved one");
     }
 

@@ -166,7 +166,7 @@ TEST_F(MainMenuTest, PlayStoresTheMiddleHeroAndOpensTheRelicChoice) {
     ASSERT_TRUE(shown(menu->btnPlay));
     click(menu->btnPlay);
     EXPECT_EQ(store().readInt(keys::Hero, -1), 3);
-    EXPECT_EQ(intIn(savedFile(), keys::Hero), 3) << "already in the file";
+    EXPECT_EQ(savedIntIn(savedFile(), keys::Hero), 3) << "already in the file";
     EXPECT_TRUE(shown(menu->windowRelic));
 
     clickIn(menu->windowRelic, "Back");

@@ -7,7 +7,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveData.h"
 #include "engine/store/SaveStore.h"
-#include "engine/store/Scramble.h"
 #include "engine/store/StoreTestSupport.h"
 #include "engine/text/LocalizationTable.h"
 #include "engine/ui/PictureCatalog.h"
@@ -22,7 +21,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <utf8.h>
 
 namespace mk::test {
 
@@ -84,31 +82,13 @@ class MenuSceneTest : public ::testing::Test {
         return it == texts->end() ? key : it->second;
     }
 
-    // The save file as it lies on the disk, unscrambled and parsed.
+    // The save file as it lies on the disk, unscrambled and parsed; a file that is not a save fails the test.
     SaveData savedFile() const {
         SaveData data;
-        const std::string bytes = readBytes(store().config().fullPath());
-        const std::string& key = ProgramSettings::shared().scrambleKey;
-        std::u16string units;
-        utf8::utf8to16(key.begin(), key.end(), std::back_inserter(units));
-        const auto text = unscrambleText(bytes, units);
-        if (!text) {
-            ADD_FAILURE() << "the save file does not unscramble";
-            return data;
-        }
         std::string error;
-        if (!parseSaveText(*text, data, error)) ADD_FAILURE() << "the save file does not parse: " << error;
+        if (!decodeSaveAt(store().config().fullPath(), ProgramSettings::shared().scrambleKey, data, error))
+            ADD_FAILURE() << "the save file " << error;
         return data;
-    }
-    static std::optional<int> intIn(const SaveData& data, std::string_view key) {
-        for (const auto& e : data.ints)
-            if (e.key == key) return e.value;
-        return std::nullopt;
-    }
-    static std::optional<std::string> stringIn(const SaveData& data, std::string_view key) {
-        for (const auto& e : data.strings)
-            if (e.key == key) return e.value;
-        return std::nullopt;
     }
 
     TempFolder folder;

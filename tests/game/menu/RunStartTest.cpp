@@ -124,10 +124,10 @@ TEST_F(RunStartTest, TheRunStartsWithTheMiddleRelicAndANewRunsKeys) {
         {keys::Crystal, 77},
         {keys::UpdateMana, 2}};
     for (const auto& [key, value] : expected)
-        EXPECT_EQ(intIn(saved, key), value) << key;
-    EXPECT_EQ(stringIn(saved, keys::relicSlot(0)), std::to_string(offer[2]));
-    EXPECT_EQ(stringIn(saved, keys::relicSlot(1)), "3") << "slots beyond the count are not the run's";
-    const auto started = stringIn(saved, keys::TrovPlayedTime);
+        EXPECT_EQ(savedIntIn(saved, key), value) << key;
+    EXPECT_EQ(savedStringIn(saved, keys::relicSlot(0)), std::to_string(offer[2]));
+    EXPECT_EQ(savedStringIn(saved, keys::relicSlot(1)), "3") << "slots beyond the count are not the run's";
+    const auto started = savedStringIn(saved, keys::TrovPlayedTime);
     ASSERT_TRUE(started);
     EXPECT_NE(*started, "2001-01-01 00:00:00");
     EXPECT_GT(MoveByFinger::PlayedSeconds(*started, std::time(nullptr) + 5), 0);
@@ -155,8 +155,8 @@ TEST_F(RunStartTest, EveryStartOfTheMenuClearsTheHundredRelicCounters) {
     loadMenu();
     const SaveData saved = savedFile();
     for (int n = 0; n < keys::RelicCounterCount; ++n)
-        EXPECT_EQ(intIn(saved, keys::relicCountPlayCard(n)), 0) << n;
-    EXPECT_EQ(intIn(saved, keys::relicCountPlayCard(100)), 9);
+        EXPECT_EQ(savedIntIn(saved, keys::relicCountPlayCard(n)), 0) << n;
+    EXPECT_EQ(savedIntIn(saved, keys::relicCountPlayCard(100)), 9);
 }
 
 TEST_F(RunStartTest, FromLaunchToLaunchThroughTheMenuTheLevelAndBack) {
@@ -166,20 +166,20 @@ TEST_F(RunStartTest, FromLaunchToLaunchThroughTheMenuTheLevelAndBack) {
     host.step(engine);
     host.stepSeconds(engine, 1.1);
     SaveData saved = savedFile();
-    EXPECT_EQ(intIn(saved, keys::FirstStart), 1);
-    EXPECT_EQ(intIn(saved, keys::Sound), 3);
-    EXPECT_EQ(stringIn(saved, keys::Language), "English");
-    EXPECT_EQ(intIn(saved, keys::relicCountPlayCard(99)), 0);
+    EXPECT_EQ(savedIntIn(saved, keys::FirstStart), 1);
+    EXPECT_EQ(savedIntIn(saved, keys::Sound), 3);
+    EXPECT_EQ(savedStringIn(saved, keys::Language), "English");
+    EXPECT_EQ(savedIntIn(saved, keys::relicCountPlayCard(99)), 0);
 
     clickIn(menu->windowMenu, "Play");
     click(menu->btnPlay);
-    EXPECT_EQ(intIn(savedFile(), keys::Hero), 0);
+    EXPECT_EQ(savedIntIn(savedFile(), keys::Hero), 0);
     const int chosen = relic->allRelicsCount[0];
     clickIn(menu->windowRelic, "Start");
     saved = savedFile();
-    EXPECT_EQ(stringIn(saved, keys::relicSlot(0)), std::to_string(chosen));
-    EXPECT_EQ(intIn(saved, keys::Level), 0);
-    EXPECT_EQ(intIn(saved, keys::FirstTime), 0);
+    EXPECT_EQ(savedStringIn(saved, keys::relicSlot(0)), std::to_string(chosen));
+    EXPECT_EQ(savedIntIn(saved, keys::Level), 0);
+    EXPECT_EQ(savedIntIn(saved, keys::FirstTime), 0);
 
     // The level: the knight with the chosen relic, on the first floor.
     ASSERT_TRUE(stepUntilScene(scenes::kLevel));
@@ -196,8 +196,8 @@ TEST_F(RunStartTest, FromLaunchToLaunchThroughTheMenuTheLevelAndBack) {
     ASSERT_EQ(bar.childCount(), 1u);
     EXPECT_EQ(int(bar.child(0)->getComponent<Relic>()->relicType), chosen);
     saved = savedFile();
-    EXPECT_EQ(intIn(saved, keys::FirstTime), 1) << "the floor is built";
-    EXPECT_GT(intIn(saved, keys::CurLife).value_or(0), 0);
+    EXPECT_EQ(savedIntIn(saved, keys::FirstTime), 1) << "the floor is built";
+    EXPECT_GT(savedIntIn(saved, keys::CurLife).value_or(0), 0);
 
     // Leaving the run: the question, yes, the veil, and the menu again.
     click(controller->btnClose);
@@ -210,9 +210,9 @@ TEST_F(RunStartTest, FromLaunchToLaunchThroughTheMenuTheLevelAndBack) {
     EXPECT_EQ(engine.find("MainMusic"), nullptr) << "the level's music went with the run";
     EXPECT_TRUE(engine.find("MenuMusic")->getComponent<AudioSource>()->isPlaying());
     saved = savedFile();
-    EXPECT_EQ(intIn(saved, keys::Hero), 0);
-    EXPECT_EQ(intIn(saved, keys::relicCountPlayCard(chosen)), 0);
-    EXPECT_EQ(stringIn(saved, keys::relicSlot(0)), std::to_string(chosen))
+    EXPECT_EQ(savedIntIn(saved, keys::Hero), 0);
+    EXPECT_EQ(savedIntIn(saved, keys::relicCountPlayCard(chosen)), 0);
+    EXPECT_EQ(savedStringIn(saved, keys::relicSlot(0)), std::to_string(chosen))
         << "the run's keys stay until the next";
 }
 

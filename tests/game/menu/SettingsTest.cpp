@@ -70,7 +70,7 @@ TEST_P(FirstStartTest, WritesTheDefaultsAndTheDeviceLanguageThenMarksItselfDoneA
     host.stepSeconds(engine, 0.9);
     EXPECT_EQ(store().readInt(keys::FirstStart, 0), 0);
     host.stepSeconds(engine, 0.15);
-    EXPECT_EQ(intIn(savedFile(), keys::FirstStart), 1);
+    EXPECT_EQ(savedIntIn(savedFile(), keys::FirstStart), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceLanguages, FirstStartTest,
@@ -126,13 +126,13 @@ TEST_F(SettingsTest, RowsStepToTheirEndsAndEveryChangeIsStoredAndHeardAtOnce) {
     EXPECT_FLOAT_EQ(music().volume(), 0.0f) << "music level 0 silences the menu music at once";
     clickInRow("MusicRow", "Less");
     EXPECT_EQ(settings->musicLevel, 0);
-    EXPECT_EQ(intIn(savedFile(), keys::Music), 0);
+    EXPECT_EQ(savedIntIn(savedFile(), keys::Music), 0);
 
     clickInRow("MusicRow", "Slot6"); // the seventh marker
     EXPECT_EQ(settings->musicLevel, 7);
     EXPECT_EQ(lit(settings->musicPoints), 7);
     EXPECT_FLOAT_EQ(music().volume(), 0.7f);
-    EXPECT_EQ(intIn(savedFile(), keys::Music), 7);
+    EXPECT_EQ(savedIntIn(savedFile(), keys::Music), 7);
 
     // Effects read the level as they play: silent at 0, full at 10.
     SceneObject& close = control(menu->windowSettings, "Close");
@@ -167,7 +167,7 @@ TEST_F(SettingsTest, FlagsGoRoundAndTheWindowChangesLanguageAtOnce) {
     EXPECT_EQ(settings->flagCount, 10);
     clickInRow("LanguageRow", "LessFlag");
     EXPECT_EQ(settings->flagCount, 9);
-    EXPECT_EQ(stringIn(savedFile(), keys::Language), "Korean");
+    EXPECT_EQ(savedStringIn(savedFile(), keys::Language), "Korean");
     EXPECT_EQ(settingsTitle(), textIn("Korean", "Localization.menu_settings"));
 
     clickIn(menu->windowSettings, "Close");

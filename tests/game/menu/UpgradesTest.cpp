@@ -43,7 +43,7 @@ TEST_F(UpgradesTest, EachUpgradeTakesThreeLevelsAtRisingPricesThenShowsItsMaximu
             buy();
             crystals -= prices[level];
             EXPECT_EQ(store().readInt(kUpgradeKeys[j], -1), level + 1);
-            EXPECT_EQ(intIn(savedFile(), keys::Crystal), crystals);
+            EXPECT_EQ(savedIntIn(savedFile(), keys::Crystal), crystals);
             EXPECT_EQ(menu->allUpdateResult[j]->text, "+" + std::to_string(level + 1));
             EXPECT_EQ(menu->crystal2Txt->text, std::to_string(crystals));
         }
