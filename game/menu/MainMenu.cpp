@@ -7,7 +7,6 @@
 #include "engine/ui/PointerTrigger.h"
 #include "game/level/content/LevelContentRules.h"
 #include "game/menu/RunKeys.h"
-#include "game/menu/StoredValues.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
 #include "game/support/SoundManager.h"
@@ -72,7 +71,7 @@ CarouselSlots MainMenu::slots() const {
 }
 
 int MainMenu::unlockedHeroes() const {
-    return readIntWithin(keys::AllHeroes, 0, std::max(0, int(allHeroes.size()) - 1));
+    return readSavedInt(keys::AllHeroes, 0, std::max(0, int(allHeroes.size()) - 1));
 }
 
 void MainMenu::ShowCrystals() {
@@ -210,14 +209,14 @@ void MainMenu::RefreshUpgradePanel() {
     }
     if (k >= 0 && k < int(kUpgradeKeys.size())) ShowUpgradePrice(kUpgradeKeys[std::size_t(k)]);
     for (std::size_t j = 0; j < kUpgradeKeys.size() && j < allUpdateResult.size(); ++j) {
-        const int level = readIntWithin(kUpgradeKeys[j], 0, kTopUpgradeLevel);
+        const int level = readSavedInt(kUpgradeKeys[j]);
         if (allUpdateResult[j]) allUpdateResult[j]->text = level != 0 ? "+" + std::to_string(level) : " ";
     }
     ShowCrystals();
 }
 
 void MainMenu::ShowUpgradePrice(std::string_view key) {
-    const int level = readIntWithin(key, 0, kTopUpgradeLevel);
+    const int level = readSavedInt(key);
     if (level < kTopUpgradeLevel) {
         const int prices[] = {cellUpdate_1, cellUpdate_2, cellUpdate_3};
         const int price = prices[level];
@@ -239,7 +238,7 @@ void MainMenu::UpdateCard() {
     } else if (upgradeIndex >= 0 && upgradeIndex < int(kUpgradeKeys.size())) {
         const std::string_view key = kUpgradeKeys[std::size_t(upgradeIndex)];
         store.writeInt(keys::Crystal, crystals() - upgradePrice);
-        store.writeInt(key, readIntWithin(key, 0, kTopUpgradeLevel) + 1);
+        store.writeInt(key, readSavedInt(key) + 1);
     }
     RefreshUpgradePanel();
 }

@@ -2,7 +2,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
 #include "engine/text/LocalizationTable.h"
-#include "game/menu/StoredValues.h"
 #include "game/support/ProgramSettings.h"
 #include "game/support/SaveKeys.h"
 #include "game/support/SavedInt.h"
@@ -61,9 +60,9 @@ Routine Settings::StartSequence() {
 
 void Settings::LoadPointLevels() {
     if (!firstStart()) {
-        musicLevel = readIntWithin(keys::Music, 0, int(musicPoints.size()));
-        soundLevel = readIntWithin(keys::Sound, 0, int(soundsPoints.size()));
-        speedLevel = readIntWithin(keys::SpeedMouse, 0, int(speedPoints.size()));
+        musicLevel = readSavedInt(keys::Music, 0, int(musicPoints.size()));
+        soundLevel = readSavedInt(keys::Sound, 0, int(soundsPoints.size()));
+        speedLevel = readSavedInt(keys::SpeedMouse, 0, int(speedPoints.size()));
     } else {
         musicLevel = kFirstMusic;
         soundLevel = kFirstSound;
@@ -78,7 +77,7 @@ void Settings::LoadLanguage() {
     SaveStore& store = SaveStore::shared();
     const int last = std::max(0, int(allFlags.size()) - 1);
     if (!firstStart()) {
-        flagCount = readIntWithin(keys::LanguageCount, 0, last);
+        flagCount = readSavedInt(keys::LanguageCount, 0, last);
     } else {
         flagCount = languageIndex(languageForDevice(Engine::current().platform().deviceLanguage()));
         store.writeInt(keys::LanguageCount, flagCount);
@@ -214,8 +213,8 @@ Routine Settings::BuildResolutionList() {
     const bool initialised = !firstStart();
     for (std::size_t j = 0; j < wideResolutions.size(); ++j)
         if (wideResolutions[j].width == current.width && wideResolutions[j].height == current.height)
-            resolutionIndex = initialised ? readIntWithin(keys::ResolutionIndex, 0,
-                                                          std::max(0, int(wideResolutions.size()) - 1))
+            resolutionIndex = initialised ? readSavedInt(keys::ResolutionIndex, 0,
+                                                         std::max(0, int(wideResolutions.size()) - 1))
                                           : int(j);
     if (isWindowed) isWindowed->setIsOn(readSavedInt(keys::IsWindow) == 1);
     ShowResolutionName();
