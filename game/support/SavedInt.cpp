@@ -149,10 +149,9 @@ std::optional<SavedIntRange> savedIntRange(std::string_view key) {
     return std::nullopt;
 }
 
+// The two-argument read narrows these limits to the key's range, or logs a key the catalogue lacks.
 int readSavedInt(std::string_view key) {
-    const std::optional<SavedIntRange> range = savedIntRange(key);
-    if (!range) return readSavedInt(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return readSavedInt(key, range->lowest, range->highest);
+    return readSavedInt(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 int readSavedInt(std::string_view key, int lowest, int highest) {
