@@ -16,11 +16,6 @@ constexpr float kAfterHit = 0.2f;
 
 } // namespace
 
-Ref<Card> BoardAttacks::Target() const {
-    if (!play || play->raycastResults.size() < 2 || !play->raycastResults[1].object) return {};
-    return play->raycastResults[1].object->getComponent<Card>();
-}
-
 Routine BoardAttacks::StrikeAndCount(Ref<Card> dragged, Ref<Card> target, bool withHitEffect,
                                      AudioClip clip) {
     services->BlockPlay();
@@ -64,7 +59,7 @@ Routine BoardAttacks::StrikeMotion(Ref<SceneObject> moving, Ref<SceneObject> tar
 Routine BoardAttacks::WeaponAttackSequence() {
     if (!play || !services) co_return;
     const Ref<Card> weapon = play->tempCard;
-    const Ref<Card> target = Target();
+    const Ref<Card> target = play->CardUnderDragged();
     co_await StrikeAndCount(weapon, target, true, services->clips.weaponAttackSnd);
     MainHero* hero = services->hero.get();
     if (target && target->enemyType == EnemyType::counterstrike && hero)
@@ -79,7 +74,7 @@ Routine BoardAttacks::WeaponAttackSequence() {
 Routine BoardAttacks::CharmedAttackSequence() {
     if (!play || !services) co_return;
     const Ref<Card> attacker = play->tempCard;
-    const Ref<Card> target = Target();
+    const Ref<Card> target = play->CardUnderDragged();
     co_await StrikeAndCount(attacker, target, true, services->clips.enemyAttackSnd);
     if (attacker && target) {
         const int answer = target->valueAttack;
@@ -94,7 +89,7 @@ Routine BoardAttacks::CharmedAttackSequence() {
 
 Routine BoardAttacks::TrapKillSequence(Ref<Card> dragged) {
     if (!play || !services) co_return;
-    const Ref<Card> other = Target();
+    const Ref<Card> other = play->CardUnderDragged();
     co_await StrikeAndCount(dragged, other, false, services->clips.trapSnd);
     if (other) other->TakeHit(other->value);
     if (dragged) dragged->TakeHit(dragged->value);

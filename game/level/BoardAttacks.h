@@ -30,7 +30,6 @@ class BoardAttacks : public LevelConcern {
     Routine TrapKillSequence(Ref<Card> dragged);
 
   private:
-    Ref<Card> Target() const; // the card under the dragged one
     // The first step of every attack: play blocked, the strike, and the dragged card counted as played.
     Routine StrikeAndCount(Ref<Card> dragged, Ref<Card> target, bool withHitEffect, AudioClip clip);
 };

@@ -146,7 +146,7 @@ void DragAndDrop::DropBoardCard(Card& dragged) {
             attacks->startRoutine(attacks->TrapKillSequence(&dragged));
             c.isStartMove = false;
         } else {
-            ReturnDraggedCard();
+            play->ReturnDraggedCard();
         }
         break;
     }
@@ -154,7 +154,7 @@ void DragAndDrop::DropBoardCard(Card& dragged) {
         c.RaycastUnderPointer();
         Card* exit = CardAt(1);
         if (!exit || !exit->isShow || exit->cardType != CardType::exit) {
-            ReturnDraggedCard();
+            play->ReturnDraggedCard();
             break;
         }
         services->BlockPlay();
@@ -170,7 +170,7 @@ void DragAndDrop::DropBoardCard(Card& dragged) {
         break;
     }
     default:
-        ReturnDraggedCard();
+        play->ReturnDraggedCard();
         break;
     }
 }
@@ -196,20 +196,20 @@ bool DragAndDrop::StartTargetedSpell(const Card& spell, const Card& foe) {
     default:
         break;
     }
-    ReturnDraggedCard();
+    play->ReturnDraggedCard();
     return false;
 }
 
 void DragAndDrop::DropHandCard(Card& dragged) {
     MoveByFinger& c = *play;
     if (c.raycastResults.size() < 2) {
-        ReturnDraggedCard();
+        play->ReturnDraggedCard();
         return;
     }
     const RaycastHit& below = c.raycastResults[1];
     if (Card* target = CardAt(1)) {
         if (!target->isShow) {
-            ReturnDraggedCard();
+            play->ReturnDraggedCard();
             return;
         }
         const bool foeOnBoard = !target->inHand && isFoe(*target);
@@ -223,7 +223,7 @@ void DragAndDrop::DropHandCard(Card& dragged) {
         } else if (spell && foeOnBoard) {
             if (!StartTargetedSpell(dragged, *target)) return; // refused, or no spell for a foe: it went back
         } else {
-            ReturnDraggedCard();
+            play->ReturnDraggedCard();
             return;
         }
         c.isStartMove = false; // the card stays where it was dropped until its routine settles it
@@ -235,17 +235,7 @@ void DragAndDrop::DropHandCard(Card& dragged) {
     }
     Card* top = CardAt(0);
     if (top && c.isQuickTap && top->useByClick && cardPlay) cardPlay->PlayCardOnHero(c.tempCard);
-    ReturnDraggedCard(); // a consumed card is removed while it glides back
-}
-
-void DragAndDrop::ReturnDraggedCard() {
-    MoveByFinger& c = *play;
-    if (c.tempCard) {
-        const Vec2 start = c.startCardPosition;
-        c.startRoutine(c.Move(c.tempCard->object().ref(), {start.x, start.y, 0}, c.startCardRotation));
-    }
-    c.tempCardMove.reset();
-    c.isStartMove = false;
+    play->ReturnDraggedCard(); // a consumed card is removed while it glides back
 }
 
 void DragAndDrop::Glide(SceneObject& moving, const SceneObject& target) {

@@ -31,7 +31,6 @@ class DragAndDrop : public LevelConcern {
     void DropHandCard(Card& dragged);
     // A spell dropped on a face-up foe on the board starts by its kind; false when it went back instead.
     bool StartTargetedSpell(const Card& spell, const Card& foe);
-    void ReturnDraggedCard();
     // The moving object slides onto the target, a little in front of it (0.1 s).
     void Glide(SceneObject& moving, const SceneObject& target);
     void DiscardDraggedCard();

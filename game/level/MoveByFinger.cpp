@@ -165,6 +165,20 @@ void MoveByFinger::RaycastUnderPointer() {
     raycastResults.insert(raycastResults.end(), hits.begin(), hits.end());
 }
 
+Card* MoveByFinger::CardUnderDragged() const {
+    if (raycastResults.size() < 2 || !raycastResults[1].object) return nullptr;
+    return raycastResults[1].object->getComponent<Card>();
+}
+
+void MoveByFinger::ReturnDraggedCard() {
+    if (tempCard) {
+        const Vec2 start = startCardPosition;
+        startRoutine(Move(tempCard->object().ref(), {start.x, start.y, 0}, startCardRotation));
+    }
+    tempCardMove.reset();
+    isStartMove = false;
+}
+
 // ---- small sequences ----
 
 Routine MoveByFinger::Click() {

@@ -114,6 +114,10 @@ class MoveByFinger : public Component, public LevelRules {
     Routine Move(Ref<SceneObject> whatMove, Vec3 whereMove, Vec3 whereRotate);
     Routine Click(); // the tap window
     void RaycastUnderPointer();
+    // The card under the dragged one: the second object of the last raycast, or null.
+    Card* CardUnderDragged() const;
+    // The dragged card glides back to where it was picked up, and the drag ends.
+    void ReturnDraggedCard();
     bool PressedThisFrame() const;
     bool ReleasedThisFrame() const;
     void BeginDrag(); // a drag of tempCard

@@ -293,11 +293,6 @@ void Spells::Purification(Card* spell) {
 
 // ---- targeted spells ----
 
-Card* Spells::Target() const {
-    if (!play || play->raycastResults.size() < 2 || !play->raycastResults[1].object) return nullptr;
-    return play->raycastResults[1].object->getComponent<Card>();
-}
-
 Routine Spells::Strike(Ref<Card> spell, Ref<Card> target, bool withHitEffect, bool berserkSound) {
     if (!services || !play || !spell || !target) co_return;
     services->BlockPlay();
@@ -309,16 +304,6 @@ Routine Spells::Settle(SpellType kind) {
     co_await Wait(kAfterSpell);
     SaveStore::shared().writeBool(SpellKey(kind), true);
     if (play) play->SettleDraggedCard();
-}
-
-void Spells::ReturnDragged() {
-    if (!play) return;
-    if (Card* spell = play->tempCard.get()) {
-        const Vec2 start = play->startCardPosition;
-        play->startRoutine(play->Move(spell->object().ref(), {start.x, start.y, 0}, play->startCardRotation));
-    }
-    play->tempCardMove.reset();
-    play->isStartMove = false;
 }
 
 void Spells::ReturnToOwnPlace(const Card& spell) {
@@ -336,7 +321,7 @@ void Spells::ReturnToOwnPlace(const Card& spell) {
 Routine Spells::CharmSequence() {
     if (!play || !services || !services->dungeon) co_return;
     const Ref<Card> spell = play->tempCard;
-    const Ref<Card> enemy = Ref<Card>(Target());
+    const Ref<Card> enemy = Ref<Card>(play->CardUnderDragged());
     if (!spell || !enemy) co_return;
     DungeonBehaviour& level = *services->dungeon;
 
@@ -345,7 +330,7 @@ Routine Spells::CharmSequence() {
     const bool keepsPoint = spell->allPoints.size() > 1;
     if (keepsPoint && int(level.allHandCards.size()) >= play->maxHandCard) {
         services->ShowInformation(true, levelText("Localization.info_noPlace"));
-        ReturnDragged();
+        play->ReturnDraggedCard();
         co_return;
     }
 
@@ -374,7 +359,7 @@ Routine Spells::CharmSequence() {
 Routine Spells::TargetedSpell(SpellType kind, bool withHitEffect, bool berserkSound, TargetedEffect effect) {
     if (!play || !services) co_return;
     const Ref<Card> spell = play->tempCard;
-    const Ref<Card> target = Ref<Card>(Target());
+    const Ref<Card> target = Ref<Card>(play->CardUnderDragged());
     if (!spell || !target) co_return;
 
     co_await Strike(spell, target, withHitEffect, berserkSound);

@@ -40,7 +40,6 @@ class Spells : public LevelConcern {
     static std::string_view SpellKey(SpellType kind);
 
   private:
-    Card* Target() const; // the card under the dragged one
     // The first step of every targeted spell: play blocked and the dragged card's strike on the target.
     Routine Strike(Ref<Card> spell, Ref<Card> target, bool withHitEffect, bool berserkSound);
     // The last step: the kind recorded and the dragged card settled.
@@ -49,8 +48,6 @@ class Spells : public LevelConcern {
     // after-spell step where the spell has it), then the last step.
     using TargetedEffect = void (Spells::*)(const Ref<Card>& spell, const Ref<Card>& target);
     Routine TargetedSpell(SpellType kind, bool withHitEffect, bool berserkSound, TargetedEffect effect);
-    // Sends the dragged card back where it was picked up, casting nothing.
-    void ReturnDragged();
     // The dragged card returns to the hand place it holds now (the hand may have closed up under it).
     void ReturnToOwnPlace(const Card& spell);
     void AfterSpell(Card* spell); // the hero's after-spell step
