@@ -133,6 +133,12 @@ BuiltCard buildCard(const Prefab& cardTemplate, const std::string& leftOut) {
     return {std::move(tree), card};
 }
 
+void eraseCard(std::vector<Ref<Card>>& list, const Card* card) {
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [card](const Ref<Card>& c) { return c.get() == card; }),
+        list.end());
+}
+
 void Card::ReadEnemyRow() {
     enemyType = entry(cardEnemyType, rndCount, "cardEnemyType");
     enemyStatus = entry(cardEnemyStatus, rndCount, "cardEnemyStatus");

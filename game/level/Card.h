@@ -172,4 +172,7 @@ struct BuiltCard {
 };
 BuiltCard buildCard(const Prefab& cardTemplate, const std::string& leftOut);
 
+// Takes every entry that refers to `card` out of one of the level's card lists.
+void eraseCard(std::vector<Ref<Card>>& list, const Card* card);
+
 } // namespace mk

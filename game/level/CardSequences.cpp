@@ -32,12 +32,6 @@ std::string localized(const std::string& key) {
     return text ? replaceLineBreaks(*text) : std::string{};
 }
 
-void eraseCard(std::vector<Ref<Card>>& list, const Card* card) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [card](const Ref<Card>& c) { return c.get() == card; }),
-        list.end());
-}
-
 // The shake of a card that is hit: a swing about the axis facing the viewer.
 void shakeCard(SceneObject& object) {
     tweenShakeRotation(object, 0.2f, 30.0f, 30, 90, true);

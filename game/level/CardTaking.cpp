@@ -18,10 +18,6 @@
 namespace mk {
 namespace {
 
-void erase(std::vector<Ref<Card>>& list, const Card& card) {
-    std::erase_if(list, [&card](const Ref<Card>& c) { return c.get() == &card; });
-}
-
 bool goesToTheHero(CardType type) {
     return type == CardType::food || type == CardType::gold || type == CardType::life ||
            type == CardType::mana;
@@ -59,7 +55,7 @@ void CardTaking::TakeCard(Ref<Card> card) {
     if (card->cardType == CardType::item) {
         // No hand limit: the relic goes to the relic bar.
         stopAnimator(*card);
-        if (dungeon) erase(dungeon->allDeckCards, *card);
+        if (dungeon) eraseCard(dungeon->allDeckCards, card.get());
         storeRelic(card->value);
         if (hero) play->startRoutine(play->FlyToHeroSequence(card, hero->allRelics));
         play->startRoutine(play->RelicTakenSequence(card));
@@ -94,7 +90,7 @@ void CardTaking::Buy(Card& card) {
         stopAnimator(card);
         card.isReward = card.isForGold = false;
         card.inHand = true;
-        if (dungeon) erase(dungeon->allDeckCards, card);
+        if (dungeon) eraseCard(dungeon->allDeckCards, &card);
         storeRelic(card.value);
         Pay(card);
         play->startRoutine(play->RelicTakenSequence(&card));
@@ -127,7 +123,7 @@ void CardTaking::PutIntoHand(Card& card) {
     c.curHandMax += 1;
     if (!dungeon) return;
     dungeon->allHandCards.push_back(&card);
-    erase(dungeon->allDeckCards, card);
+    eraseCard(dungeon->allDeckCards, &card);
     if (dungeon->hand) card.object().setParent(dungeon->hand.get(), true);
 }
 
@@ -138,7 +134,7 @@ void CardTaking::Pay(Card& card) {
         for (const Ref<Card>& offered : dungeon->allResultCards)
             if (offered) offered->RefreshPriceColour();
     if (card.goldObj) card.goldObj->setActive(false);
-    if (dungeon) erase(dungeon->allResultCards, card);
+    if (dungeon) eraseCard(dungeon->allResultCards, &card);
 }
 
 bool CardTaking::HandIsFull() const {

@@ -78,11 +78,6 @@ template <class Pick> std::vector<Ref<Card>> deckCards(const DungeonBehaviour& l
     return found;
 }
 
-template <class T> void erase(std::vector<Ref<T>>& list, const T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; }),
-               list.end());
-}
-
 } // namespace
 
 std::string_view Spells::SpellKey(SpellType kind) {
@@ -345,10 +340,10 @@ Routine Spells::CharmSequence() {
     if (!keepsPoint) {
         play->curHandMax -= 1;
         play->SaveHandCards();
-        erase(level.allHandCards, spell.get());
+        eraseCard(level.allHandCards, spell.get());
     }
-    erase(level.allDeckCards, enemy.get());
-    erase(level.allEnemies, enemy.get());
+    eraseCard(level.allDeckCards, enemy.get());
+    eraseCard(level.allEnemies, enemy.get());
     // Taken as any board card is: into the next free hand place, then the boss floor's check.
     play->CollectCard(enemy);
     AfterSpell(spell.get());
