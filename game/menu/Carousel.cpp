@@ -1,8 +1,14 @@
 #include "game/menu/Carousel.h"
+#include "engine/text/LocalizationTable.h"
 #include "engine/tween/Tweens.h"
 
 namespace mk {
 namespace {
+
+std::string localized(const std::string& key) {
+    auto text = localization().lookup(key);
+    return text ? *text : key;
+}
 
 SceneObject* cardAt(const CarouselCards& cards, int i) {
     if (i < 0 || i >= int(cards.size())) return nullptr;
@@ -49,6 +55,10 @@ bool StepCarouselPrev(const CarouselCards& cards, int& index, const CarouselSlot
     moveCard(cardAt(cards, index - 2), slots.prev, kCarouselSideScale, timeMove);
     --index;
     return true;
+}
+
+std::string CarouselPanelText(const std::string& nameKey, const std::string& descriptionKey) {
+    return "<b>" + localized(nameKey) + " </b>\n" + localized(descriptionKey);
 }
 
 } // namespace mk

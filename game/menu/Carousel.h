@@ -4,6 +4,7 @@
 // at size 0; a step slides the cards one place along, linearly over `timeMove`, without waiting.
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include <string>
 #include <vector>
 
 namespace mk {
@@ -27,5 +28,9 @@ bool StepCarouselNext(const CarouselCards& cards, int& index, const CarouselSlot
 
 // One step to the left while `index` is above 0.
 bool StepCarouselPrev(const CarouselCards& cards, int& index, const CarouselSlots& slots, float timeMove);
+
+// The text of the panel under a carousel: the name in bold on the first line, the description below,
+// both in the current language (a key without a text shows as itself).
+std::string CarouselPanelText(const std::string& nameKey, const std::string& descriptionKey);
 
 } // namespace mk

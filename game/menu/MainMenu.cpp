@@ -1,7 +1,6 @@
 #include "game/menu/MainMenu.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/SaveStore.h"
-#include "engine/text/LocalizationTable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
@@ -19,16 +18,6 @@ constexpr int kTopUpgradeLevel = 3;
 
 void show(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
-}
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? *text : key;
-}
-
-// The panel form of a name and a description: the name in bold on the first line.
-std::string panelText(const std::string& nameKey, const std::string& descriptionKey) {
-    return "<b>" + localized(nameKey) + " </b>\n" + localized(descriptionKey);
 }
 
 template <class T> const T* entry(const std::vector<T>& list, int i) {
@@ -128,7 +117,7 @@ void MainMenu::RefreshHeroPanel() {
     if (showHero && discriptionNumber) {
         const std::string* name = entry(allHeroesNames, h);
         const std::string* description = entry(allHeroesDisc, h);
-        discriptionNumber->text = panelText(name ? *name : "", description ? *description : "");
+        discriptionNumber->text = CarouselPanelText(name ? *name : "", description ? *description : "");
     }
     ShowCrystals();
 }
@@ -205,7 +194,7 @@ void MainMenu::RefreshUpgradePanel() {
     if (descriptionUpdate) {
         const std::string* name = entry(allUpdateNames, k);
         const std::string* description = entry(allUpdateDesc, k);
-        descriptionUpdate->text = panelText(name ? *name : "", description ? *description : "");
+        descriptionUpdate->text = CarouselPanelText(name ? *name : "", description ? *description : "");
     }
     if (k >= 0 && k < int(kUpgradeKeys.size())) ShowUpgradePrice(kUpgradeKeys[std::size_t(k)]);
     for (std::size_t j = 0; j < kUpgradeKeys.size() && j < allUpdateResult.size(); ++j) {

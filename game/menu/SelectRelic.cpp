@@ -2,7 +2,6 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/text/LocalizationTable.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/Relic.h"
 #include "game/menu/Carousel.h"
@@ -15,11 +14,6 @@ namespace mk {
 namespace {
 
 constexpr int kLevelScene = 1;
-
-std::string localized(const std::string& key) {
-    auto text = localization().lookup(key);
-    return text ? *text : key;
-}
 
 } // namespace
 
@@ -68,7 +62,7 @@ void SelectRelic::ShowRelicText() {
         discriptionNumber->text.clear();
         return;
     }
-    discriptionNumber->text = "<b>" + localized(allRelicNames[i]) + " </b>\n" + localized(allRelicDisc[i]);
+    discriptionNumber->text = CarouselPanelText(allRelicNames[i], allRelicDisc[i]);
 }
 
 void SelectRelic::NextHero() {
