@@ -41,7 +41,6 @@ void MainMenu::start() {
     Engine::current().clock().setTargetFrameRate(60);
     show(changeResolution, false);
     show(changeSpeed, false);
-    ShowCrystals();
 
     const int unlocked = unlockedHeroes();
     PlaceCarousel(allHeroes, slots());
@@ -50,7 +49,7 @@ void MainMenu::start() {
     PlaceCarousel(allUpdates, slots());
 
     heroIndex = 0;
-    RefreshHeroPanel();
+    RefreshHeroPanel(); // both panels end by showing the crystal count
     RefreshUpgradePanel();
     clearRelicCounters();
 }
