@@ -26,13 +26,6 @@ sdl::FontMetrics& fonts() {
     return metrics;
 }
 
-bool startsWith(std::string_view s, std::string_view front) {
-    return s.substr(0, front.size()) == front;
-}
-bool endsWith(std::string_view s, std::string_view back) {
-    return s.size() >= back.size() && s.substr(s.size() - back.size()) == back;
-}
-
 // Where each key of the language files is shown, by the name it carries after "Localization.".
 enum class Box {
     CardName,
@@ -48,17 +41,17 @@ enum class Box {
 
 Box boxOf(std::string_view name) {
     for (std::string_view menus : {"menu_", "settings_", "credits_", "update_", "languageName"})
-        if (startsWith(name, menus)) return Box::Elsewhere; // the main menu's and its windows'
+        if (name.starts_with(menus)) return Box::Elsewhere; // the main menu's and its windows'
     if (name == "nameSeparator") return Box::Composed;      // between a relic's name and description
     if (name == "level") return Box::Banner;
     if (name == "result_win" || name == "result_lose") return Box::ResultTitle;
-    if (startsWith(name, "result_") && name != "result_menu") return Box::ResultLine;
-    if (startsWith(name, "hero_")) return endsWith(name, "_desc") ? Box::Information : Box::HeroName;
-    if (endsWith(name, "_desc") || startsWith(name, "enemy_") || startsWith(name, "boss_") ||
-        startsWith(name, "info") || name == "skill_biteStrength" || name == "vampire_bite")
+    if (name.starts_with("result_") && name != "result_menu") return Box::ResultLine;
+    if (name.starts_with("hero_")) return name.ends_with("_desc") ? Box::Information : Box::HeroName;
+    if (name.ends_with("_desc") || name.starts_with("enemy_") || name.starts_with("boss_") ||
+        name.starts_with("info") || name == "skill_biteStrength" || name == "vampire_bite")
         return Box::Information;
-    if (startsWith(name, "relic_")) return Box::Composed; // a name: shown with its description, or on a card
-    if (startsWith(name, "card_") || startsWith(name, "armor_") || startsWith(name, "spell_") ||
+    if (name.starts_with("relic_")) return Box::Composed; // a name: shown with its description, or on a card
+    if (name.starts_with("card_") || name.starts_with("armor_") || name.starts_with("spell_") ||
         name == "boss")
         return Box::CardName;
     return Box::Label; // a translated label of the scene
@@ -150,7 +143,7 @@ TEST_F(LevelTextsFitTest, EveryTextInEveryLanguageFitsItsBoxAtTheSmallestSizeOrL
                 expectFits(*controller->resultTxt, text(key), "the result title " + key);
                 break;
             case Box::Composed:
-                if (startsWith(name, "relic_") && !endsWith(name, "_desc")) {
+                if (name.starts_with("relic_") && !name.ends_with("_desc")) {
                     expectFits(*information,
                                text(key) + text("Localization.nameSeparator") + text(key + "_desc"),
                                "the information panel with the relic " + key);

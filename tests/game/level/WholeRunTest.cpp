@@ -1,5 +1,6 @@
 // Whole runs played by a seeded bot through the pointer, from a new run's keys to the result window.
 #include "RunBot.h"
+#include "game/level/content/LevelContentRules.h"
 #include "game/scenes/RunStart.h"
 #include <cstdlib>
 
@@ -17,10 +18,7 @@ class RunStarter : public LevelFixture {
   protected:
     // A new run as the run start writes it, with the upgrades bought before it.
     void startNewRun(HeroType heroType, int upgrades, std::uint32_t seed) {
-        const std::string_view upgradeKeys[] = {keys::UpdateFood,   keys::UpdateGold,  keys::UpdateMaxLife,
-                                                keys::UpdateLife,   keys::UpdateMana,  keys::UpdateArmor,
-                                                keys::UpdateWeapon, keys::UpdatePoints};
-        for (std::string_view key : upgradeKeys)
+        for (std::string_view key : kUpgradeKeys)
             save(key, upgrades);
         writeNewRun(int(heroType), int(seed % 27), kRunStarted);
         store().writeString(keys::Language, "English");
