@@ -22,7 +22,6 @@ constexpr int kHundredFloors = 100;
 constexpr float kClearVeilClose = 1.25f;
 constexpr float kClearVeilClosed = 1.75f;
 constexpr float kClearVeilOpen = 1.25f;
-constexpr float kVeilDissolved = 0.85f;
 
 } // namespace
 
@@ -116,8 +115,7 @@ Routine FloorExit::NextFloorSequence() {
     // Whatever finishes while the veil closes (a card still moving into the hand) leaves play blocked.
     services->LeaveFloor();
     if (play->dungeon && play->dungeon->btnSkip) play->dungeon->btnSkip->setActive(false);
-    if (play->loadingFadeMaterial) play->loadingFadeMaterial->setFloat("_FadeAmount", kVeilDissolved);
-    if (play->loading) play->loading->object().setActive(true);
+    play->ShowVeilDissolved();
     const float timeMove = services->timeMove;
     co_await Wait(3 * timeMove);
 

@@ -111,11 +111,15 @@ Routine MoveByFinger::LiftLoadingVeil() {
     if (loading) loading->object().setActive(false);
 }
 
+void MoveByFinger::ShowVeilDissolved() {
+    if (loadingFadeMaterial) loadingFadeMaterial->setFloat(kFade, kVeilDissolved);
+    if (loading) loading->object().setActive(true);
+}
+
 void MoveByFinger::CloseVeil(float seconds) {
     if (!loadingFadeMaterial) return;
     killTweensOf(*loadingFadeMaterial); // a veil still opening gives way to the closing one
-    loadingFadeMaterial->setFloat(kFade, kVeilDissolved);
-    if (loading) loading->object().setActive(true);
+    ShowVeilDissolved();
     tweenMaterialFloat(loadingFadeMaterial, kFade, kVeilCovers, seconds, object().anchor())
         .setEase(Ease::Linear);
 }

@@ -176,6 +176,7 @@ class MoveByFinger : public Component, public LevelRules {
     void MoveToNextLevel();
     Routine NextFloorSequence();
     // Veil: set to dissolved and shown, then closed over `seconds`; or opened over `seconds`.
+    void ShowVeilDissolved(); // the veil shown, still see-through, ready to close
     void CloseVeil(float seconds);
     void OpenVeil(float seconds);
 
