@@ -134,12 +134,12 @@ SDL_Texture* DissolvePattern::make(float dissolve, int width, int height, bool p
         const float t = std::clamp((level - threshold) / (2 * kEdge) + 0.5f, 0.0f, 1.0f);
         alphaOf[i] = uint32_t(std::lround(smooth(t) * float(colour >> 24))) << 24 | (colour & 0xffffffu);
     }
-    std::vector<uint32_t> pixels(levels_.size());
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = alphaOf[levels_[i] >> 6];
+    pixels_.resize(levels_.size());
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        pixels_[i] = alphaOf[levels_[i] >> 6];
     // A veil drawn earlier in the frame at another step keeps its look: SDL draws what it has queued
     // with the mask before the mask changes.
-    SDL_UpdateTexture(mask_, nullptr, pixels.data(), width * 4);
+    SDL_UpdateTexture(mask_, nullptr, pixels_.data(), width * 4);
     step_ = step;
     colour_ = colour;
     return mask_;

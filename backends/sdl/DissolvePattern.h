@@ -42,6 +42,7 @@ class DissolvePattern {
     int size_[2] = {0, 0};
     bool part_ = false;
     std::vector<uint16_t> levels_; // the noise at each texel of the mask, 0..65535
+    std::vector<uint32_t> pixels_; // the mask's texels as last filled (reused from step to step)
     bool failed_ = false;
 };
 
