@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace mk::sdl {
 namespace {
@@ -83,11 +82,8 @@ uint32_t packed(Color c) {
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const std::filesystem::path& assetDir)
     : window_(window), pictures_(window.renderer(), assetDir), texts_(window.renderer(), fonts_),
-      measurer_(fonts_), dissolve_(window.renderer()), shapes_(window.renderer()) {
-    SDL_RendererInfo info{};
-    slowTint_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && info.name &&
-                std::string_view(info.name) == "software";
-}
+      measurer_(fonts_), dissolve_(window.renderer()), shapes_(window.renderer()),
+      slowTint_(window.software()) {}
 
 SdlRenderer::~SdlRenderer() {
     if (backdrop_) SDL_DestroyTexture(backdrop_);

@@ -113,7 +113,8 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     const std::string_view name = info.name ? info.name : "";
-    if (name == "software") {
+    software_ = name == "software";
+    if (software_) {
         part_ = Part::Surface; // the window's surface is ours and stays as drawn
     } else if (name == "opengl" && drawnThroughGlx() && SDL_GL_GetCurrentContext() && glDrawnInSoftware()) {
         // GLX only (not EGL): the display, drawable and extension list come from the current context.

@@ -28,6 +28,8 @@ class SdlWindow {
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer is SDL's software one (asked once, as the window opened).
+    bool software() const { return software_; }
     SDL_Window* window() const { return window_; }
 
     // Shows what was drawn into the window; or notes that the frame was left as it stood.
@@ -62,6 +64,7 @@ class SdlWindow {
     SDL_Texture* shot_ = nullptr; // the screenshot being drawn
     FramePacer pacer_;
     enum class Part { None, Surface, GlxCopy };
+    bool software_ = false;
     Part part_ = Part::None;
     // glXCopySubBufferMESA and the display and drawable it copies on (GLX, found at run time).
     using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
