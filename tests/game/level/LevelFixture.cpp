@@ -220,6 +220,7 @@ bool LevelFixture::stepUntilFree(int maxFrames) {
 // ---- the real scene ----
 
 void LevelFixture::writeRun(const RunSetup& run) {
+    const SaveStore::Batch together(store()); // one save of the whole run, not one per key
     writeNewRun(int(run.hero), run.relics.empty() ? 0 : run.relics.front(), kRunStarted);
     store().writeString(keys::Language, "English");
     carry(run.relics);
